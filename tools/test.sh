@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test headless (Xvfb with Mesa's software
+# renderer, OpenAL Soft without a sound card), then again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+JOBS=$(nproc)
+
+run_suite() {
+  local dir=$1
+  # llvmpipe maps and frees large buffers per draw; keep glibc from
+  # returning them to the system each time.
+  GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=268435456 \
+  ALSOFT_DRIVERS=null \
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 600
+}
+
+bash tools/setup.sh build
+run_suite build
+
+bash tools/setup.sh build-asan -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan
