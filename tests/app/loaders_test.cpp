@@ -1,0 +1,229 @@
+#include "app/loaders.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/resources.h"
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+void Put32(Bytes* b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) b->push_back(BYTE(v >> (8 * i)));
+}
+
+// A chunk: identifier, size, body and a pad byte after an odd body.
+Bytes Chunk(const char* id, const Bytes& body, uint32_t claimedSize)
+{
+    Bytes b(id, id + 4);
+    Put32(&b, claimedSize);
+    b.insert(b.end(), body.begin(), body.end());
+    if (body.size() % 2) b.push_back(0);
+    return b;
+}
+Bytes Chunk(const char* id, const Bytes& body) { return Chunk(id, body, uint32_t(body.size())); }
+
+// "RIFF", the size of everything after it, "WAVE", then the chunks.
+Bytes Riff(const std::vector<Bytes>& chunks, const char* form = "WAVE")
+{
+    Bytes rest(form, form + 4);
+    for (const Bytes& c : chunks) rest.insert(rest.end(), c.begin(), c.end());
+    Bytes b = {'R', 'I', 'F', 'F'};
+    Put32(&b, uint32_t(rest.size()));
+    b.insert(b.end(), rest.begin(), rest.end());
+    return b;
+}
+
+// The "fmt " body of 16-bit mono PCM at `rate`, cut to `bytes`.
+Bytes PcmFormat(uint32_t rate, size_t bytes = 16)
+{
+    Bytes b = {1, 0, 1, 0};
+    Put32(&b, rate);
+    Put32(&b, rate * 2);
+    b.insert(b.end(), {2, 0, 16, 0});
+    b.resize(bytes);
+    return b;
+}
+
+const Bytes SAMPLES = {0x10, 0x00, 0x20, 0x00, 0x30, 0x00};
+
+struct ParsedWave {
+    BOOL ok;
+    const WAVEFORMATEX* format;
+    const BYTE* data;
+    DWORD dataSize;
+};
+
+ParsedWave Parse(const Bytes& image)
+{
+    ParsedWave p{};
+    p.ok = ParseWaveImage(image.data(), DWORD(image.size()), &p.format, &p.data, &p.dataSize);
+    return p;
+}
+
+// Runs each test in an empty temporary working directory.
+class TempWorkingDir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = std::filesystem::current_path();
+        char pattern[] = "/tmp/varnhold_loaders_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        std::filesystem::current_path(dir);
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(dir);
+    }
+    static void WriteFile(const char* name, const Bytes& bytes)
+    {
+        FILE* f = std::fopen(name, "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    std::filesystem::path previous, dir;
+};
+
+}  // namespace
+
+TEST(ParseWaveImage, FindsFormatAndDataWhereverTheyLie)
+{
+    const Bytes fmt = Chunk("fmt ", PcmFormat(22050));
+    const Bytes data = Chunk("data", SAMPLES);
+    struct Case {
+        const char* name;
+        Bytes image;
+    };
+    const Case cases[] = {
+        {"fmt then data", Riff({fmt, data})},
+        {"other chunks between", Riff({fmt, Chunk("LIST", Bytes(10, 'x')), Chunk("fact", Bytes(4, 0)), data})},
+        {"odd chunk padded to even", Riff({Chunk("junk", Bytes(3, 0xEE)), fmt, Chunk("cue ", Bytes(5, 1)), data})},
+        {"data before fmt", Riff({data, Chunk("LIST", Bytes(2, 0)), fmt})},
+        {"fmt of 18 bytes", Riff({Chunk("fmt ", PcmFormat(22050, 18)), data})},
+    };
+    for (const Case& c : cases) {
+        const ParsedWave p = Parse(c.image);
+        ASSERT_TRUE(p.ok) << c.name;
+        EXPECT_EQ(p.format->nSamplesPerSec, 22050u) << c.name;
+        EXPECT_EQ(p.format->wBitsPerSample, 16u) << c.name;
+        ASSERT_EQ(p.dataSize, SAMPLES.size()) << c.name;
+        EXPECT_EQ(std::memcmp(p.data, SAMPLES.data(), SAMPLES.size()), 0) << c.name;
+        // The outputs point into the image itself.
+        EXPECT_GE(p.data, c.image.data()) << c.name;
+        EXPECT_LT(p.data, c.image.data() + c.image.size()) << c.name;
+    }
+    // 14 bytes are the least a format may have.
+    const Bytes fmt14 = Riff({Chunk("fmt ", PcmFormat(22050, 14)), data});
+    EXPECT_TRUE(Parse(fmt14).ok);
+}
+
+TEST(ParseWaveImage, RefusesMalformedImages)
+{
+    const Bytes fmt = Chunk("fmt ", PcmFormat(22050));
+    const Bytes data = Chunk("data", SAMPLES);
+    Bytes notRiff = Riff({fmt, data});
+    notRiff[0] = 'X';
+    Bytes shortRiffSize = Riff({fmt, data});
+    shortRiffSize[4] = 4 + 24;  // "WAVE" and the fmt chunk only: the walk stops before data
+    struct Case {
+        const char* name;
+        Bytes image;
+    };
+    const Case cases[] = {
+        {"fmt of 12 bytes", Riff({Chunk("fmt ", PcmFormat(22050, 12)), data})},
+        {"no RIFF", notRiff},
+        {"no WAVE", Riff({fmt, data}, "AVI ")},
+        {"no data chunk", Riff({fmt, Chunk("LIST", Bytes(4, 0))})},
+        {"no fmt chunk", Riff({data})},
+        {"data runs past the end", Riff({fmt, Chunk("data", SAMPLES, 1000)})},
+        {"skipped chunk runs past the end", Riff({Chunk("LIST", Bytes(4, 0), 0xFFFFFFF0u), fmt, data})},
+        {"walk ends at the RIFF size", shortRiffSize},
+        {"fmt of 14 bytes ending the image", Riff({data, Chunk("fmt ", PcmFormat(22050, 14))})},
+        {"header only", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V'}},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(Parse(c.image).ok) << c.name;
+}
+
+TEST(ParseWaveImage, OmittedOutputsAreNotLookedFor)
+{
+    const Bytes onlyFormat = Riff({Chunk("fmt ", PcmFormat(44100))});
+    const Bytes onlyData = Riff({Chunk("data", SAMPLES)});
+    const WAVEFORMATEX* format = nullptr;
+    DWORD size = 0;
+    EXPECT_TRUE(ParseWaveImage(onlyFormat.data(), DWORD(onlyFormat.size()), &format, nullptr, nullptr));
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->nSamplesPerSec, 44100u);
+    EXPECT_TRUE(ParseWaveImage(onlyData.data(), DWORD(onlyData.size()), nullptr, nullptr, &size));
+    EXPECT_EQ(size, SAMPLES.size());
+    EXPECT_FALSE(ParseWaveImage(onlyData.data(), DWORD(onlyData.size()), nullptr, nullptr, nullptr));
+}
+
+TEST(ParseWaveImage, EveryTruncationIsRefused)
+{
+    const Bytes whole = Riff({Chunk("fmt ", PcmFormat(22050)), Chunk("LIST", Bytes(3, 7)), Chunk("data", SAMPLES)});
+    ASSERT_TRUE(Parse(whole).ok);
+    for (size_t length = 0; length < whole.size(); ++length) {
+        const Bytes cut(whole.begin(), whole.begin() + length);  // exact size: a read past it is caught
+        EXPECT_FALSE(Parse(cut).ok) << "cut to " << length;
+    }
+}
+
+TEST(FindWaveResource, ReadsTheProgramsWaveResources)
+{
+    InstallProgramResources();
+    const WAVEFORMATEX* format = nullptr;
+    const BYTE* data = nullptr;
+    DWORD size = 0;
+    ASSERT_TRUE(FindWaveResource(nullptr, "TESTTONE", &format, &data, &size));
+    EXPECT_EQ(format->wFormatTag, WAVE_FORMAT_PCM);
+    EXPECT_EQ(format->nChannels, 1u);
+    EXPECT_EQ(format->nSamplesPerSec, 22050u);
+    EXPECT_EQ(format->wBitsPerSample, 16u);
+    EXPECT_GT(size, 0u);
+    const ResourceEntry* entry = FindProgramResource("WAVE", "testtone");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(data + size, entry->data + entry->size);  // the data chunk ends the file
+    EXPECT_FALSE(FindWaveResource(nullptr, "missing", &format, &data, &size));
+    EXPECT_FALSE(FindWaveResource(nullptr, "testbitmap", &format, &data, &size));  // a bitmap, not a wave
+}
+
+TEST(GetMediaFolder, IsEmptyWithoutARegistry)
+{
+    EXPECT_STREQ(GetMediaFolder(), "");
+}
+
+TEST_F(TempWorkingDir, LocateMediaFileFindsFilesInTheWorkingDirectory)
+{
+    WriteFile("earth.tex", Bytes{1});
+    char path[MEDIA_PATH_SIZE];
+    EXPECT_EQ(LocateMediaFile(path, "earth.tex"), S_OK);
+    EXPECT_STREQ(path, "earth.tex");
+    EXPECT_EQ(LocateMediaFile(path, "earth.dds"), E_FAIL);
+    EXPECT_STREQ(path, "earth.dds");  // left as the plain name
+    EXPECT_EQ(LocateMediaFile(nullptr, "earth.tex"), E_INVALIDARG);
+    EXPECT_EQ(LocateMediaFile(path, nullptr), E_INVALIDARG);
+}
+
+TEST_F(TempWorkingDir, LocateMediaFileRefusesANameLongerThanThePath)
+{
+    // The buffer is exactly MEDIA_PATH_SIZE on the heap, so an overflow is caught.
+    std::vector<char> path(MEDIA_PATH_SIZE, 'x');
+    const std::string longest(MEDIA_PATH_SIZE - 1, 'a');
+    const std::string tooLong(MEDIA_PATH_SIZE, 'a');
+    EXPECT_EQ(LocateMediaFile(path.data(), longest.c_str()), E_FAIL);
+    EXPECT_EQ(path.data(), longest);
+    EXPECT_EQ(LocateMediaFile(path.data(), tooLong.c_str()), E_FAIL);
+    EXPECT_STREQ(path.data(), "");
+}
