@@ -572,6 +572,23 @@ SoundDevice::~SoundDevice()
     if (sound.loopback == this) sound.loopback = nullptr;
 }
 
+// The device's context, or null (and the device closed) when it fails.
+std::shared_ptr<SoundDevice> StartContext(DeviceKind kind, ALCdevice* device, const ALCint* attributes, int channels)
+{
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (context == nullptr) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    auto d = std::make_shared<SoundDevice>();
+    d->kind = kind;
+    d->device = device;
+    d->context = context;
+    d->outputChannels = channels;
+    d->clockStart = std::chrono::steady_clock::now();
+    return d;
+}
+
 std::shared_ptr<SoundDevice> OpenLoopback(DeviceKind kind, int channels)
 {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
@@ -589,18 +606,8 @@ std::shared_ptr<SoundDevice> OpenLoopback(DeviceKind kind, int channels)
         ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
         ALC_HRTF_SOFT,            ALC_FALSE,
         0};
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (context == nullptr) {
-        alcCloseDevice(device);
-        return nullptr;
-    }
-    auto d = std::make_shared<SoundDevice>();
-    d->kind = kind;
-    d->device = device;
-    d->context = context;
-    d->outputChannels = channels == 2 ? 2 : 1;
-    d->render = render;
-    d->clockStart = std::chrono::steady_clock::now();
+    std::shared_ptr<SoundDevice> d = StartContext(kind, device, attributes, channels == 2 ? 2 : 1);
+    if (d != nullptr) d->render = render;
     return d;
 }
 
@@ -609,15 +616,7 @@ std::shared_ptr<SoundDevice> OpenOutput()
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) return nullptr;
     const ALCint attributes[] = {ALC_FREQUENCY, kMixRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (context == nullptr) {
-        alcCloseDevice(device);
-        return nullptr;
-    }
-    auto d = std::make_shared<SoundDevice>();
-    d->device = device;
-    d->context = context;
-    return d;
+    return StartContext(DeviceKind::Output, device, attributes, 2);
 }
 
 }  // namespace
