@@ -36,6 +36,9 @@ constexpr HRESULT DI_OK = 0;
 constexpr HRESULT DIERR_NOTACQUIRED = static_cast<HRESULT>(0x8007000Cu);
 constexpr HRESULT DIERR_INPUTLOST = static_cast<HRESULT>(0x8007001Eu);
 constexpr HRESULT DIERR_INVALIDPARAM = E_INVALIDARG;
+constexpr HRESULT DIERR_OTHERAPPHASPRIO = static_cast<HRESULT>(0x80070005u); // window not in front
+constexpr HRESULT DIERR_ACQUIRED = static_cast<HRESULT>(0x800700AAu);        // not while acquired
+constexpr HRESULT DIERR_DEVICENOTREG = static_cast<HRESULT>(0x80040154u);    // unknown device GUID
 
 class IDirectInputDevice8 {
 public:
@@ -46,8 +49,10 @@ public:
     virtual HRESULT Acquire() = 0;
     virtual HRESULT Unacquire() = 0;
     // Fills size bytes (20 for DIMOUSESTATE2) and clears the movement
-    // counters.  Fails with DIERR_INPUTLOST / DIERR_NOTACQUIRED while the
-    // mouse is not acquired.
+    // counters.  Fails with DIERR_NOTACQUIRED while the mouse is not
+    // acquired, or DIERR_INPUTLOST once a foreground mouse has lost its
+    // window's focus; Acquire takes it again when the window has the focus
+    // (else DIERR_OTHERAPPHASPRIO).
     virtual HRESULT GetDeviceState(DWORD size, void* state) = 0;
 
 protected:

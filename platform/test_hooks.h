@@ -63,3 +63,28 @@ int PlayingVoiceCount();
 
 // ---------------------------------------------------------------------------
 // Message boxes: see SetMessageBoxHook in platform/win32.h.
+
+// ---------------------------------------------------------------------------
+// Clock: while enabled, timeGetTime returns `milliseconds`, so frame times
+// can be fixed; call again to advance it.
+void SetClockOverride(bool enabled, DWORD milliseconds);
+
+// ---------------------------------------------------------------------------
+// Keyboard focus.  With a window manager, the window system's focus reports
+// decide which window GetFocus returns.  Without one (a bare X server such
+// as Xvfb) a window keeps the focus it took at creation, since only other
+// programs' windows could take it; `always` makes the reports count there
+// too, for tests of the focus messages.
+void FollowFocusReports(bool always);
+
+// ---------------------------------------------------------------------------
+// Input, as the window system delivers it: each call queues one SDL event,
+// which the message pump turns into window messages and mouse state.
+// Keys by PC set-1 scan code (1 Escape, 57 Space, 59 F1, 71-83 the keypad);
+// `extended` picks the cursor block over the keypad.  A second key-down
+// without a key-up in between is an auto-repeat.
+void InjectKey(int scanCode, bool extended, bool down, bool altHeld = false);
+// Mouse movement in pixels, buttons 0 left, 1 right, 2 middle, wheel notches.
+void InjectMouseMotion(int dx, int dy);
+void InjectMouseButton(int button, bool down);
+void InjectMouseWheel(int notches);

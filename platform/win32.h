@@ -141,7 +141,23 @@ constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
 // SetWindowPos
 inline HWND const HWND_NOTOPMOST = reinterpret_cast<HWND>(static_cast<intptr_t>(-2));
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
 constexpr UINT SWP_SHOWWINDOW = 0x0040;
+
+// ShowWindow
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_MAXIMIZE = 3;
+constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_RESTORE = 9;
+
+// WM_MOUSEMOVE wParam: buttons held
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_MBUTTON = 0x0010;
 
 // GetSystemMetrics: the work area that a maximised window gets.
 constexpr int SM_CXFULLSCREEN = 16;
@@ -157,8 +173,14 @@ constexpr UINT MB_ICONERROR = 0x0010;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
-// Virtual keys used by the accelerator table
+// Virtual keys (wParam of the key messages).  Letters and digits are their
+// capital ASCII codes ('A', '0'); F1 to F12 run on from VK_F1.
+constexpr WORD VK_RETURN = 0x0D;
+constexpr WORD VK_MENU = 0x12;  // Alt
 constexpr WORD VK_ESCAPE = 0x1B;
+constexpr WORD VK_SPACE = 0x20;
+constexpr WORD VK_F1 = 0x70;
+constexpr WORD VK_F10 = 0x79;
 
 // ---------------------------------------------------------------------------
 // Accelerators: a key (virtual key, with or without Alt) that arrives as
@@ -222,8 +244,10 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
 using MessageBoxHook = int (*)(const char* text, const char* caption, UINT type);
 void SetMessageBoxHook(MessageBoxHook hook);
 
-// Milliseconds since an arbitrary start, wrapping at 2^32.
+// Milliseconds since an arbitrary start, wrapping at 2^32 (see
+// SetClockOverride in platform/test_hooks.h).
 DWORD timeGetTime();
 
-// The window's SDL window, for the device layer (opaque here).
+// The window's SDL window (SDL_Window*), for the device layer, which makes
+// its OpenGL context on it; null for a destroyed window.
 void* GetNativeWindow(HWND window);
