@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -234,9 +235,10 @@ void CollectEndedVoices(SoundDevice& d);
 class SoundBuffer final : public IDirectSoundBuffer8 {
 public:
     SoundBuffer(std::shared_ptr<SoundDevice> device, const WAVEFORMATEX& format, DWORD bytes, SharedSamples* samples)
-        : device_(std::move(device)), format_(format), bytes_(bytes), samples_(samples)
+        : device_(std::move(device)), format_{}, bytes_(bytes), samples_(samples)
     {
-        format_.cbSize = 0;
+        // A PCM "fmt " chunk may end before cbSize: copy only what it holds.
+        std::memcpy(&format_, &format, offsetof(WAVEFORMATEX, cbSize));
     }
 
     ULONG AddRef() override { return ++refs_; }

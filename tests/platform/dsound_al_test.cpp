@@ -405,6 +405,23 @@ TEST_F(CreateSoundBuffer, RefusesInvalidDescriptions)
     b->Release();
 }
 
+TEST_F(CreateSoundBuffer, ReadsOnlyTheSixteenBytesOfAPcmFormatChunk)
+{
+    // The description points into the wave image, where a PCM "fmt " body
+    // has no cbSize; at the image's end (checked under AddressSanitizer)
+    // reading it would overrun.
+    const WAVEFORMATEX f = Pcm(1, 16, kRate);
+    std::vector<uint8_t> body(16);
+    std::memcpy(body.data(), &f, body.size());
+    const DSBUFFERDESC desc = Describe(reinterpret_cast<const WAVEFORMATEX*>(body.data()), 100);
+    IDirectSoundBuffer8* b = nullptr;
+    ASSERT_EQ(ds_->CreateSoundBuffer(&desc, &b, nullptr), DS_OK);
+    DWORD frequency = 0;
+    EXPECT_EQ(b->GetFrequency(&frequency), DS_OK);
+    EXPECT_EQ(frequency, kRate);
+    b->Release();
+}
+
 TEST_F(CreateSoundBuffer, PrimaryBufferTakesTheOutputFormat)
 {
     const DSBUFFERDESC desc = Describe(nullptr, 0, DSBCAPS_PRIMARYBUFFER);
