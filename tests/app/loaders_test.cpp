@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/resources.h"
+#include "platform/test_hooks.h"
 
 namespace {
 
@@ -226,4 +227,77 @@ TEST_F(TempWorkingDir, LocateMediaFileRefusesANameLongerThanThePath)
     EXPECT_EQ(path.data(), longest);
     EXPECT_EQ(LocateMediaFile(path.data(), tooLong.c_str()), E_FAIL);
     EXPECT_STREQ(path.data(), "");
+}
+
+// ---------------------------------------------------------------------------
+// Sound buffers
+namespace {
+
+class LoopbackSound : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallProgramResources();
+        SelectSoundBackEnd(SoundBackEnd::Loopback);
+        ASSERT_EQ(DirectSoundCreate8(nullptr, &directSound, nullptr), DS_OK);
+    }
+    void TearDown() override
+    {
+        if (directSound) directSound->Release();
+        SelectSoundBackEnd(SoundBackEnd::Default);
+        InstallProgramResources();
+    }
+    IDirectSound8* directSound = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LoopbackSound, LoadWaveBufferGivesAStoppedFullBufferOfTheWave)
+{
+    const WAVEFORMATEX* format = nullptr;
+    const BYTE* data = nullptr;
+    DWORD size = 0;
+    ASSERT_TRUE(FindWaveResource(nullptr, "testtone", &format, &data, &size));
+    IDirectSoundBuffer8* buffer = LoadWaveBuffer(directSound, "TestTone");
+    ASSERT_NE(buffer, nullptr);
+    DWORD status = 1, frequency = 0;
+    LONG volume = -1;
+    EXPECT_EQ(buffer->GetStatus(&status), DS_OK);
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(buffer->GetVolume(&volume), DS_OK);
+    EXPECT_EQ(volume, 0);
+    EXPECT_EQ(buffer->GetFrequency(&frequency), DS_OK);
+    EXPECT_EQ(frequency, 22050u);
+
+    // Played once at full volume into the 22,050 Hz mono mix, the samples come out unchanged.
+    const int frames = int(size / 2);
+    std::vector<int16_t> expected(frames);
+    std::memcpy(expected.data(), data, size_t(frames) * 2);
+    buffer->Play(0, 0, 0);
+    std::vector<int16_t> mix;
+    ASSERT_TRUE(RenderSoundMix(frames, &mix));
+    EXPECT_EQ(mix, expected);
+    buffer->Release();
+}
+
+TEST_F(LoopbackSound, LoadWaveBufferGivesNoneOnAnyFailure)
+{
+    auto wave = [](const Bytes& format, const Bytes& samples) {
+        return Riff({Chunk("fmt ", format), Chunk("data", samples)});
+    };
+    Bytes floatFormat = PcmFormat(22050);
+    floatFormat[0] = 3;  // IEEE float: not a format the sound buffers take
+    const Bytes unplayable = wave(floatFormat, SAMPLES);
+    const Bytes empty = wave(PcmFormat(22050), Bytes{});
+    const Bytes cut = Riff({Chunk("fmt ", PcmFormat(22050)), Chunk("data", SAMPLES, 1000)});
+    const ResourceEntry table[] = {
+        {"WAVE", "unplayable", unplayable.data(), unplayable.size()},
+        {"WAVE", "empty", empty.data(), empty.size()},
+        {"WAVE", "cut", cut.data(), cut.size()},
+    };
+    SetResourceTable(table, std::size(table));
+    for (const char* name : {"unplayable", "empty", "cut", "missing"}) {
+        EXPECT_EQ(LoadWaveBuffer(directSound, name), nullptr) << name;
+    }
+    EXPECT_EQ(LoadWaveBuffer(nullptr, "unplayable"), nullptr);
 }
