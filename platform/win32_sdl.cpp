@@ -88,9 +88,6 @@ HWND RouteEvent(Uint32 sdlId)
 bool EnsureVideo()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    // Ctrl+C in a terminal should end the program, not post an SDL_QUIT
-    // that no window procedure asked for.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
         return false;
@@ -215,6 +212,18 @@ void QueueWindowEvent(const SDL_WindowEvent& event)
     }
 }
 
+// SDL asks to quit on an interrupt signal, and after the close button of
+// the last window: every window is asked to close, once.
+void QueueCloseForAll()
+{
+    for (WindowRecord& w : ws.windows) {
+        if (w.sdlWindow == nullptr) continue;
+        bool queued = false;
+        for (const MSG& m : ws.queue) queued = queued || (m.hwnd == &w && m.message == WM_CLOSE);
+        if (!queued) Post(&w, WM_CLOSE, 0, 0);
+    }
+}
+
 void TranslateEvent(const SDL_Event& event)
 {
     if (ws.observer != nullptr && ws.observer(event)) return;
@@ -228,6 +237,9 @@ void TranslateEvent(const SDL_Event& event)
         break;
     case SDL_WINDOWEVENT:
         QueueWindowEvent(event.window);
+        break;
+    case SDL_QUIT:
+        QueueCloseForAll();
         break;
     default:
         break;

@@ -169,6 +169,30 @@ TEST_F(WindowEvents, TheCloseButtonSendsWmCloseWhichByDefaultDestroysTheWindow)
     EXPECT_FALSE(DestroyWindow(window));
 }
 
+// Ctrl+C reaches SDL as a quit request; the close button of the last
+// window comes as both a close and a quit request.
+TEST_F(WindowEvents, AQuitRequestClosesEachWindowOnce)
+{
+    PumpFor(50);
+    seen.clear();
+    SDL_Event close = WindowEvent(window, SDL_WINDOWEVENT_CLOSE);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    SDL_PushEvent(&quit);
+    answer = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };  // stays open
+    auto closes = [] {
+        int n = 0;
+        for (const SeenMessage& m : seen) n += m.message == WM_CLOSE;
+        return n;
+    };
+    PumpFor(50);
+    EXPECT_EQ(closes(), 1);
+    SDL_PushEvent(&quit);  // a later request asks again
+    PumpFor(50);
+    EXPECT_EQ(closes(), 2);
+}
+
 TEST_F(WindowEvents, ExposuresMergeIntoOneWmPaint)
 {
     PumpFor(50);
