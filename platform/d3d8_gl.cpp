@@ -1,0 +1,748 @@
+// The OpenGL back end: adapters and modes from SDL's displays, a GL 2.1
+// compatibility context on the program's SDL window, fixed-function drawing
+// from client arrays that point straight into the vertex buffers.
+//
+// Matrices load into GL unchanged: a row-vector matrix stored row by row is
+// the column-vector matrix GL expects, stored column by column.  Only clip
+// depth differs (0..1 here, -1..1 in GL), so the projection is followed by
+// z' = 2z - w.  The same memory layout keeps the screen orientation, so
+// D3D's counter-clockwise culling is GL's clockwise front face with back
+// faces culled.
+#include <malloc.h>
+
+#include <SDL.h>
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstring>
+
+#include "platform/d3d8_core.h"
+
+// The window layer's SDL window of a window handle.  Weak so that the device
+// links into tests that draw into a window of the device's own.
+void* GetNativeWindow(HWND window) __attribute__((weak));
+
+namespace {
+
+constexpr int CONTEXT_MAJOR = 2, CONTEXT_MINOR = 1;
+constexpr int DEFAULT_WINDOW_WIDTH = 640, DEFAULT_WINDOW_HEIGHT = 480;  // own window without a size
+
+// llvmpipe maps and frees large buffers on every draw; with glibc's default
+// threshold each of them becomes an mmap/munmap pair (measured 4.5x slower).
+constexpr int MMAP_THRESHOLD = 32 << 20;   // bytes
+constexpr int TRIM_THRESHOLD = 256 << 20;  // bytes
+
+void ColorOf(D3DCOLOR color, GLfloat out[4])
+{
+    out[0] = ((color >> 16) & 0xFF) / 255.0f;
+    out[1] = ((color >> 8) & 0xFF) / 255.0f;
+    out[2] = (color & 0xFF) / 255.0f;
+    out[3] = ((color >> 24) & 0xFF) / 255.0f;
+}
+
+float FloatOf(DWORD bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void Toggle(GLenum capability, bool on)
+{
+    if (on)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+GLenum CompareFunction(DWORD func)
+{
+    switch (func) {
+    case D3DCMP_NEVER: return GL_NEVER;
+    case D3DCMP_LESS: return GL_LESS;
+    case D3DCMP_EQUAL: return GL_EQUAL;
+    case D3DCMP_LESSEQUAL: return GL_LEQUAL;
+    case D3DCMP_GREATER: return GL_GREATER;
+    case D3DCMP_NOTEQUAL: return GL_NOTEQUAL;
+    case D3DCMP_GREATEREQUAL: return GL_GEQUAL;
+    default: return GL_ALWAYS;
+    }
+}
+
+GLenum BlendFactor(DWORD blend)
+{
+    switch (blend) {
+    case D3DBLEND_ZERO: return GL_ZERO;
+    case D3DBLEND_SRCCOLOR: return GL_SRC_COLOR;
+    case D3DBLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
+    case D3DBLEND_SRCALPHA: return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    default: return GL_ONE;
+    }
+}
+
+GLint Addressing(DWORD address)
+{
+    switch (address) {
+    case D3DTADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+    case D3DTADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
+    case D3DTADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
+    default: return GL_REPEAT;
+    }
+}
+
+GLint MinFilter(DWORD minFilter, DWORD mipFilter)
+{
+    const bool linear = minFilter == D3DTEXF_LINEAR;
+    switch (mipFilter) {
+    case D3DTEXF_POINT: return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    case D3DTEXF_LINEAR: return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    default: return linear ? GL_LINEAR : GL_NEAREST;
+    }
+}
+
+GLint CombineSource(DWORD arg) { return arg == D3DTA_TEXTURE ? GL_TEXTURE : GL_PRIMARY_COLOR; }
+
+GLenum PrimitiveMode(D3DPRIMITIVETYPE type)
+{
+    switch (type) {
+    case D3DPT_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
+    case D3DPT_TRIANGLEFAN: return GL_TRIANGLE_FAN;
+    default: return GL_TRIANGLES;
+    }
+}
+
+// How one colour or alpha channel of stage 0 combines: a GL combine mode
+// and its two sources.
+struct Combine {
+    GLint mode, source0, source1;
+    bool operator==(const Combine&) const = default;
+};
+
+Combine CombineOf(DWORD op, DWORD arg1, DWORD arg2)
+{
+    switch (op) {
+    case D3DTOP_MODULATE: return {GL_MODULATE, CombineSource(arg1), CombineSource(arg2)};
+    case D3DTOP_SELECTARG1: return {GL_REPLACE, CombineSource(arg1), CombineSource(arg2)};
+    case D3DTOP_SELECTARG2: return {GL_REPLACE, CombineSource(arg2), CombineSource(arg1)};
+    default: return {GL_REPLACE, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR};  // disabled: the lit colour
+    }
+}
+
+bool UsesTexture(DWORD op, DWORD arg1, DWORD arg2)
+{
+    switch (op) {
+    case D3DTOP_MODULATE: return arg1 == D3DTA_TEXTURE || arg2 == D3DTA_TEXTURE;
+    case D3DTOP_SELECTARG1: return arg1 == D3DTA_TEXTURE;
+    case D3DTOP_SELECTARG2: return arg2 == D3DTA_TEXTURE;
+    default: return false;
+    }
+}
+
+// Reads the bound framebuffer bottom-up and returns it top row first.
+void ReadColour(int width, int height, std::vector<uint32_t>* texels)
+{
+    texels->resize(static_cast<size_t>(width) * height);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels->data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(texels->begin() + static_cast<ptrdiff_t>(y) * width,
+                         texels->begin() + static_cast<ptrdiff_t>(y + 1) * width,
+                         texels->begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+    for (uint32_t& texel : *texels) texel |= 0xFF000000u;  // the back buffer has no alpha of its own
+}
+
+void ReadDepthBuffer(int width, int height, std::vector<float>* depth)
+{
+    depth->resize(static_cast<size_t>(width) * height);
+    glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depth->data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(depth->begin() + static_cast<ptrdiff_t>(y) * width,
+                         depth->begin() + static_cast<ptrdiff_t>(y + 1) * width,
+                         depth->begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+}
+
+class GLDevice;
+GLDevice* currentDevice = nullptr;  // whose context is current
+
+class GLDevice final : public CoreDevice {
+public:
+    GLDevice(IDirect3D8* owner, const D3DPRESENT_PARAMETERS& params, SDL_Window* window, bool ownsWindow,
+             SDL_GLContext context)
+        : CoreDevice(owner, params), window(window), ownsWindow(ownsWindow), context(context)
+    {
+        currentDevice = this;
+        InitialiseContext();
+    }
+
+    // Display state: full screen in the back buffer's mode, or a window of
+    // the back buffer's size after leaving full screen.
+    HRESULT ApplyDisplayState(D3DPRESENT_PARAMETERS& params)
+    {
+        if (!params.Windowed) {
+            SDL_DisplayMode mode{};
+            mode.format = params.BackBufferFormat == D3DFMT_R5G6B5 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
+            mode.w = static_cast<int>(params.BackBufferWidth);
+            mode.h = static_cast<int>(params.BackBufferHeight);
+            if (SDL_SetWindowDisplayMode(window, &mode) != 0) return D3DERR_INVALIDCALL;
+            if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0) return D3DERR_INVALIDCALL;
+            fullScreen = true;
+        } else if (fullScreen) {
+            SDL_SetWindowFullscreen(window, 0);
+            fullScreen = false;
+            // SDL keeps reporting the screen's size until the window is sized again.
+            if (params.BackBufferWidth > 0 && params.BackBufferHeight > 0)
+                SDL_SetWindowSize(window, static_cast<int>(params.BackBufferWidth),
+                                  static_cast<int>(params.BackBufferHeight));
+        }
+        if (params.BackBufferWidth == 0 || params.BackBufferHeight == 0) {
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(window, &w, &h);
+            params.BackBufferWidth = static_cast<UINT>(w);
+            params.BackBufferHeight = static_cast<UINT>(h);
+        }
+        SDL_GL_SetSwapInterval(params.Windowed ? 0 : 1);
+        UpdateViewport();
+        return D3D_OK;
+    }
+
+    bool ReadFrame(int* width, int* height, std::vector<uint32_t>* texels) override
+    {
+        if (capture) {
+            if (capturedColour.empty()) return false;
+            *width = capturedWidth, *height = capturedHeight, *texels = capturedColour;
+            return true;
+        }
+        MakeCurrent();
+        *width = viewportWidth, *height = viewportHeight;
+        ReadColour(viewportWidth, viewportHeight, texels);
+        return viewportWidth > 0 && viewportHeight > 0;
+    }
+
+    bool ReadDepth(int* width, int* height, std::vector<float>* depth) override
+    {
+        if (capture) {
+            if (capturedDepth.empty()) return false;
+            *width = capturedWidth, *height = capturedHeight, *depth = capturedDepth;
+            return true;
+        }
+        MakeCurrent();
+        *width = viewportWidth, *height = viewportHeight;
+        ReadDepthBuffer(viewportWidth, viewportHeight, depth);
+        return viewportWidth > 0 && viewportHeight > 0;
+    }
+
+    void CaptureFrames(bool on) override
+    {
+        capture = on;
+        capturedColour.clear();
+        capturedDepth.clear();
+    }
+
+    void TextureCreated(CoreTexture* texture) override
+    {
+        MakeCurrent();
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        texture->backEndName = name;
+        BindTexture(name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(texture->levels.size()) - 1);
+        for (size_t i = 0; i < texture->levels.size(); ++i) {
+            const TextureLevel& level = texture->levels[i];
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, static_cast<GLsizei>(level.width),
+                         static_cast<GLsizei>(level.height), 0, GL_BGRA, GL_UNSIGNED_BYTE, level.texels.data());
+        }
+    }
+
+    void TextureLevelUnlocked(CoreTexture* texture, UINT index) override
+    {
+        MakeCurrent();
+        BindTexture(texture->backEndName);
+        const TextureLevel& level = texture->levels[index];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, static_cast<GLsizei>(level.width),
+                        static_cast<GLsizei>(level.height), GL_BGRA, GL_UNSIGNED_BYTE, level.texels.data());
+    }
+
+protected:
+    ~GLDevice() override
+    {
+        if (currentDevice == this) currentDevice = nullptr;
+        if (fullScreen) SDL_SetWindowFullscreen(window, 0);
+        SDL_GL_MakeCurrent(window, nullptr);
+        SDL_GL_DeleteContext(context);
+        if (ownsWindow) SDL_DestroyWindow(window);
+    }
+
+    HRESULT ResetBackEnd(D3DPRESENT_PARAMETERS& params) override
+    {
+        MakeCurrent();
+        HRESULT result = ApplyDisplayState(params);
+        renderApplied = false;
+        combineApplied = false;
+        return result;
+    }
+
+    HRESULT PresentBackEnd() override
+    {
+        MakeCurrent();
+        if (capture) {
+            capturedWidth = viewportWidth;
+            capturedHeight = viewportHeight;
+            ReadColour(viewportWidth, viewportHeight, &capturedColour);
+            ReadDepthBuffer(viewportWidth, viewportHeight, &capturedDepth);
+        }
+        SDL_GL_SwapWindow(window);
+        return D3D_OK;
+    }
+
+    void ClearBackEnd(DWORD flags, D3DCOLOR color, float z) override
+    {
+        MakeCurrent();
+        UpdateViewport();
+        GLbitfield mask = 0;
+        if (flags & D3DCLEAR_TARGET) {
+            GLfloat c[4];
+            ColorOf(color, c);
+            glClearColor(c[0], c[1], c[2], c[3]);
+            mask |= GL_COLOR_BUFFER_BIT;
+        }
+        if (flags & D3DCLEAR_ZBUFFER) {
+            glClearDepth(z);
+            mask |= GL_DEPTH_BUFFER_BIT;
+        }
+        // GL clears only what its write masks allow; D3D's clear ignores them.
+        const bool depthMasked = renderApplied && !appliedRender[D3DRS_ZWRITEENABLE];
+        if (depthMasked) glDepthMask(GL_TRUE);
+        if (mask) glClear(mask);
+        if (depthMasked) glDepthMask(GL_FALSE);
+    }
+
+    void DrawBackEnd(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount) override
+    {
+        MakeCurrent();
+        if (dirty) ApplyStates();
+        glDrawArrays(PrimitiveMode(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
+    }
+
+    // Accepted and ignored where the display refuses ramps.
+    void ApplyGamma(const D3DGAMMARAMP& ramp) override
+    {
+        SDL_SetWindowGammaRamp(window, ramp.red, ramp.green, ramp.blue);
+    }
+
+    void ReleaseTextureName(CoreTexture* texture) override
+    {
+        MakeCurrent();
+        GLuint name = texture->backEndName;
+        glDeleteTextures(1, &name);
+        if (boundTexture == name) boundTexture = 0;
+    }
+
+private:
+    void MakeCurrent()
+    {
+        if (currentDevice == this) return;
+        SDL_GL_MakeCurrent(window, context);
+        currentDevice = this;
+    }
+
+    void InitialiseContext()
+    {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glCullFace(GL_BACK);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);  // the unlit colour of a vertex without one
+        glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
+        const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);  // no specular highlights
+        glFogi(GL_FOG_MODE, GL_LINEAR);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        glMatrixMode(GL_MODELVIEW);
+    }
+
+    void UpdateViewport()
+    {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        if (w == viewportWidth && h == viewportHeight) return;
+        viewportWidth = w;
+        viewportHeight = h;
+        glViewport(0, 0, w, h);  // the back buffer stretches over the whole window
+    }
+
+    void BindTexture(GLuint name)
+    {
+        if (boundTexture == name) return;
+        glBindTexture(GL_TEXTURE_2D, name);
+        boundTexture = name;
+    }
+
+    void ApplyStates()
+    {
+        if (dirty & DIRTY_RENDER_STATES) ApplyRenderStates();
+        if (dirty & DIRTY_PROJECTION) ApplyProjection();
+        if (dirty & DIRTY_LIGHTS) ApplyLights();
+        if (dirty & DIRTY_WORLD_VIEW) ApplyWorldView();
+        if (dirty & DIRTY_MATERIAL) ApplyMaterial();
+        if (dirty & (DIRTY_STAGE_STATES | DIRTY_TEXTURE)) ApplyStage();
+        if (dirty & DIRTY_STREAM) ApplyStream();
+        dirty = 0;
+    }
+
+    void ApplyRenderStates()
+    {
+        const DWORD* r = states.render;
+        const DWORD* a = appliedRender;
+        const bool all = !renderApplied;
+        auto changed = [&](D3DRENDERSTATETYPE s) { return all || a[s] != r[s]; };
+        if (changed(D3DRS_ZENABLE)) Toggle(GL_DEPTH_TEST, r[D3DRS_ZENABLE] != D3DZB_FALSE);
+        if (changed(D3DRS_ZWRITEENABLE)) glDepthMask(r[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+        if (changed(D3DRS_ZFUNC)) glDepthFunc(CompareFunction(r[D3DRS_ZFUNC]));
+        if (changed(D3DRS_ALPHATESTENABLE)) Toggle(GL_ALPHA_TEST, r[D3DRS_ALPHATESTENABLE] != 0);
+        if (changed(D3DRS_ALPHAFUNC) || changed(D3DRS_ALPHAREF))
+            glAlphaFunc(CompareFunction(r[D3DRS_ALPHAFUNC]), (r[D3DRS_ALPHAREF] & 0xFF) / 255.0f);
+        if (changed(D3DRS_ALPHABLENDENABLE)) Toggle(GL_BLEND, r[D3DRS_ALPHABLENDENABLE] != 0);
+        if (changed(D3DRS_SRCBLEND) || changed(D3DRS_DESTBLEND))
+            glBlendFunc(BlendFactor(r[D3DRS_SRCBLEND]), BlendFactor(r[D3DRS_DESTBLEND]));
+        if (changed(D3DRS_CULLMODE)) {
+            Toggle(GL_CULL_FACE, r[D3DRS_CULLMODE] != D3DCULL_NONE);
+            glFrontFace(r[D3DRS_CULLMODE] == D3DCULL_CW ? GL_CCW : GL_CW);
+        }
+        if (changed(D3DRS_DITHERENABLE)) Toggle(GL_DITHER, r[D3DRS_DITHERENABLE] != 0);
+        if (changed(D3DRS_LIGHTING)) Toggle(GL_LIGHTING, r[D3DRS_LIGHTING] != 0);
+        if (changed(D3DRS_AMBIENT)) {
+            GLfloat c[4];
+            ColorOf(r[D3DRS_AMBIENT], c);
+            glLightModelfv(GL_LIGHT_MODEL_AMBIENT, c);
+        }
+        if (changed(D3DRS_FOGENABLE)) Toggle(GL_FOG, r[D3DRS_FOGENABLE] != 0);
+        if (changed(D3DRS_FOGCOLOR)) {
+            GLfloat c[4];
+            ColorOf(r[D3DRS_FOGCOLOR], c);
+            glFogfv(GL_FOG_COLOR, c);
+        }
+        if (changed(D3DRS_FOGSTART)) glFogf(GL_FOG_START, FloatOf(r[D3DRS_FOGSTART]));
+        if (changed(D3DRS_FOGEND)) glFogf(GL_FOG_END, FloatOf(r[D3DRS_FOGEND]));
+        std::memcpy(appliedRender, states.render, sizeof appliedRender);
+        renderApplied = true;
+    }
+
+    // The projection followed by z' = 2z - w: depth 0..1 becomes GL's -1..1.
+    void ApplyProjection()
+    {
+        D3DMATRIX m = states.projection;
+        for (int row = 0; row < 4; ++row) m.m[row][2] = 2.0f * m.m[row][2] - m.m[row][3];
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixf(&m._11);
+        glMatrixMode(GL_MODELVIEW);
+    }
+
+    // Lights are in world space: GL places them through the modelview in
+    // force, so they are given while it holds the view alone.
+    void ApplyLights()
+    {
+        glLoadMatrixf(&states.view._11);
+        for (DWORD i = 0; i < MAX_LIGHTS; ++i) {
+            const GLenum id = GL_LIGHT0 + i;
+            Toggle(id, states.lightEnabled[i] != 0);
+            if (!states.lightEnabled[i]) continue;
+            const D3DLIGHT8& l = states.lights[i];
+            const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+            glLightfv(id, GL_AMBIENT, &l.Ambient.r);
+            glLightfv(id, GL_DIFFUSE, &l.Diffuse.r);
+            glLightfv(id, GL_SPECULAR, black);
+            if (l.Type == D3DLIGHT_DIRECTIONAL) {
+                const GLfloat towardsLight[4] = {-l.Direction.x, -l.Direction.y, -l.Direction.z, 0.0f};
+                glLightfv(id, GL_POSITION, towardsLight);
+                glLightf(id, GL_CONSTANT_ATTENUATION, 1.0f);
+                glLightf(id, GL_LINEAR_ATTENUATION, 0.0f);
+                glLightf(id, GL_QUADRATIC_ATTENUATION, 0.0f);
+            } else {
+                const GLfloat position[4] = {l.Position.x, l.Position.y, l.Position.z, 1.0f};
+                glLightfv(id, GL_POSITION, position);
+                glLightf(id, GL_CONSTANT_ATTENUATION, l.Attenuation0);
+                glLightf(id, GL_LINEAR_ATTENUATION, l.Attenuation1);
+                glLightf(id, GL_QUADRATIC_ATTENUATION, l.Attenuation2);
+            }
+        }
+        dirty |= DIRTY_WORLD_VIEW;  // the modelview holds the view alone now
+    }
+
+    void ApplyWorldView()
+    {
+        D3DMATRIX worldView;
+        const D3DMATRIX& a = states.world;
+        const D3DMATRIX& b = states.view;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                worldView.m[i][j] =
+                    a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] + a.m[i][3] * b.m[3][j];
+        glLoadMatrixf(&worldView._11);
+    }
+
+    void ApplyMaterial()
+    {
+        const D3DMATERIAL8& m = states.material;
+        glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, &m.Ambient.r);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, &m.Diffuse.r);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, &m.Emissive.r);
+    }
+
+    // Stage 0: texture on or off, its combine of texture and lit colour,
+    // and the texture's sampling, which GL keeps with the texture.
+    void ApplyStage()
+    {
+        const DWORD* t = states.stage[0];
+        CoreTexture* texture = states.textures[0];
+        const bool textured =
+            texture != nullptr && (UsesTexture(t[D3DTSS_COLOROP], t[D3DTSS_COLORARG1], t[D3DTSS_COLORARG2]) ||
+                                   UsesTexture(t[D3DTSS_ALPHAOP], t[D3DTSS_ALPHAARG1], t[D3DTSS_ALPHAARG2]));
+        if (!combineApplied || textured != textureEnabled) Toggle(GL_TEXTURE_2D, textured);
+        textureEnabled = textured;
+        if (!textured) {
+            combineApplied = true;
+            return;
+        }
+        const Combine colour = CombineOf(t[D3DTSS_COLOROP], t[D3DTSS_COLORARG1], t[D3DTSS_COLORARG2]);
+        const Combine alpha = CombineOf(t[D3DTSS_ALPHAOP], t[D3DTSS_ALPHAARG1], t[D3DTSS_ALPHAARG2]);
+        if (!combineApplied || !(colour == appliedColour)) {
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, colour.mode);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, colour.source0);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, colour.source1);
+            appliedColour = colour;
+        }
+        if (!combineApplied || !(alpha == appliedAlpha)) {
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, alpha.mode);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, alpha.source0);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, alpha.source1);
+            appliedAlpha = alpha;
+        }
+        combineApplied = true;
+        BindTexture(texture->backEndName);
+        ApplySampler(texture, t);
+    }
+
+    void ApplySampler(CoreTexture* texture, const DWORD* t)
+    {
+        AppliedSampler& s = texture->sampler;
+        const GLint minFilter = MinFilter(t[D3DTSS_MINFILTER], t[D3DTSS_MIPFILTER]);
+        const GLint magFilter = t[D3DTSS_MAGFILTER] == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST;
+        const GLint wrapS = Addressing(t[D3DTSS_ADDRESSU]);
+        const GLint wrapT = Addressing(t[D3DTSS_ADDRESSV]);
+        if (s.minFilter != minFilter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, s.minFilter = minFilter);
+        if (s.magFilter != magFilter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, s.magFilter = magFilter);
+        if (s.wrapS != wrapS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, s.wrapS = wrapS);
+        if (s.wrapT != wrapT) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, s.wrapT = wrapT);
+        const bool bordered = wrapS == GL_CLAMP_TO_BORDER || wrapT == GL_CLAMP_TO_BORDER;
+        if (bordered && (!s.borderSet || s.border != t[D3DTSS_BORDERCOLOR])) {
+            GLfloat c[4];
+            ColorOf(t[D3DTSS_BORDERCOLOR], c);
+            glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, c);
+            s.border = t[D3DTSS_BORDERCOLOR];
+            s.borderSet = true;
+        }
+    }
+
+    // Client arrays into the buffer's own memory, which never moves; draws
+    // then choose their first vertex.
+    void ApplyStream()
+    {
+        if (states.stream == nullptr) return;
+        const BYTE* base = states.stream->Data();
+        const GLsizei stride = static_cast<GLsizei>(states.streamStride);
+        glVertexPointer(3, GL_FLOAT, stride, base);
+        glNormalPointer(GL_FLOAT, stride, base + 12);
+        glTexCoordPointer(2, GL_FLOAT, stride, base + 24);
+    }
+
+    SDL_Window* window;
+    bool ownsWindow;            // made by the device for a caller without a window
+    SDL_GLContext context;
+    bool fullScreen = false;    // the window is in full-screen mode
+    int viewportWidth = 0, viewportHeight = 0;  // drawable pixels
+
+    DWORD appliedRender[D3DRS_STATE_COUNT] = {};  // render states as last sent to GL
+    bool renderApplied = false;                   // appliedRender is valid
+    bool combineApplied = false;                  // texture switch and combines are valid
+    bool textureEnabled = false;
+    Combine appliedColour{}, appliedAlpha{};
+    GLuint boundTexture = 0;
+
+    bool capture = false;  // keep each presented frame
+    int capturedWidth = 0, capturedHeight = 0;
+    std::vector<uint32_t> capturedColour;  // 0xAARRGGBB, top row first
+    std::vector<float> capturedDepth;      // 0..1, top row first
+};
+
+D3DFORMAT FormatOfMode(const SDL_DisplayMode& mode)
+{
+    return SDL_BITSPERPIXEL(mode.format) <= 16 ? D3DFMT_R5G6B5 : D3DFMT_X8R8G8B8;
+}
+
+class GLDirect3D final : public IDirect3D8 {
+public:
+    ULONG AddRef() override { return ++refs; }
+    ULONG Release() override
+    {
+        if (--refs > 0) return refs;
+        delete this;
+        return 0;
+    }
+
+    UINT GetAdapterCount() override
+    {
+        const int count = SDL_GetNumVideoDisplays();
+        return count > 0 ? static_cast<UINT>(count) : 0;
+    }
+
+    HRESULT GetAdapterIdentifier(UINT adapter, DWORD, D3DADAPTER_IDENTIFIER8* identifier) override
+    {
+        if (adapter >= GetAdapterCount() || identifier == nullptr) return D3DERR_INVALIDCALL;
+        *identifier = D3DADAPTER_IDENTIFIER8{};
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* display = SDL_GetDisplayName(static_cast<int>(adapter));
+        SDL_snprintf(identifier->Driver, sizeof identifier->Driver, "%s", driver ? driver : "");
+        SDL_snprintf(identifier->Description, sizeof identifier->Description, "OpenGL on %s",
+                     display ? display : "display");
+        return D3D_OK;
+    }
+
+    UINT GetAdapterModeCount(UINT adapter) override
+    {
+        if (adapter >= GetAdapterCount()) return 0;
+        const int count = SDL_GetNumDisplayModes(static_cast<int>(adapter));
+        return count > 0 ? static_cast<UINT>(count) : 0;
+    }
+
+    HRESULT EnumAdapterModes(UINT adapter, UINT index, D3DDISPLAYMODE* displayMode) override
+    {
+        SDL_DisplayMode mode;
+        if (displayMode == nullptr || index >= GetAdapterModeCount(adapter) ||
+            SDL_GetDisplayMode(static_cast<int>(adapter), static_cast<int>(index), &mode) != 0)
+            return D3DERR_INVALIDCALL;
+        *displayMode = {static_cast<UINT>(mode.w), static_cast<UINT>(mode.h), static_cast<UINT>(mode.refresh_rate),
+                        FormatOfMode(mode)};
+        return D3D_OK;
+    }
+
+    HRESULT GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* displayMode) override
+    {
+        SDL_DisplayMode mode;
+        if (displayMode == nullptr || adapter >= GetAdapterCount() ||
+            SDL_GetDesktopDisplayMode(static_cast<int>(adapter), &mode) != 0)
+            return D3DERR_INVALIDCALL;
+        *displayMode = {static_cast<UINT>(mode.w), static_cast<UINT>(mode.h), static_cast<UINT>(mode.refresh_rate),
+                        FormatOfMode(mode)};
+        return D3D_OK;
+    }
+
+    HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT displayFormat, D3DFORMAT backBufferFormat,
+                            BOOL) override
+    {
+        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
+        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
+        const bool ok = IsAcceptedDisplayFormat(displayFormat) && IsAcceptedDisplayFormat(backBufferFormat);
+        return ok ? D3D_OK : D3DERR_NOTAVAILABLE;
+    }
+
+    HRESULT CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT, DWORD usage, D3DRESOURCETYPE,
+                              D3DFORMAT checkFormat) override
+    {
+        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
+        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
+        if (usage & D3DUSAGE_DEPTHSTENCIL) return IsAcceptedDepthFormat(checkFormat) ? D3D_OK : D3DERR_NOTAVAILABLE;
+        return D3D_OK;
+    }
+
+    HRESULT CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT, D3DFORMAT,
+                                   D3DFORMAT depthStencilFormat) override
+    {
+        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
+        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
+        return IsAcceptedDepthFormat(depthStencilFormat) ? D3D_OK : D3DERR_NOTAVAILABLE;
+    }
+
+    HRESULT CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT, BOOL,
+                                       D3DMULTISAMPLE_TYPE multiSampleType) override
+    {
+        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
+        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
+        return multiSampleType == D3DMULTISAMPLE_NONE ? D3D_OK : D3DERR_NOTAVAILABLE;
+    }
+
+    HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS8* caps) override
+    {
+        if (caps == nullptr) return D3DERR_INVALIDCALL;
+        *caps = D3DCAPS8{};
+        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
+        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
+        FillHardwareCaps(adapter, caps);
+        return D3D_OK;
+    }
+
+    HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD, D3DPRESENT_PARAMETERS* params,
+                         IDirect3DDevice8** device) override
+    {
+        if (device == nullptr) return D3DERR_INVALIDCALL;
+        *device = nullptr;
+        if (adapter >= GetAdapterCount() || params == nullptr) return D3DERR_INVALIDCALL;
+        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
+        if (params->MultiSampleType != D3DMULTISAMPLE_NONE) return D3DERR_INVALIDCALL;
+
+        const HWND handle = params->hDeviceWindow ? params->hDeviceWindow : focusWindow;
+        SDL_Window* window = nullptr;
+        const bool ownsWindow = handle == nullptr;
+        if (ownsWindow) {
+            const int w = params->BackBufferWidth ? static_cast<int>(params->BackBufferWidth) : DEFAULT_WINDOW_WIDTH;
+            const int h = params->BackBufferHeight ? static_cast<int>(params->BackBufferHeight) : DEFAULT_WINDOW_HEIGHT;
+            window = SDL_CreateWindow("Varnhold", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        } else if (GetNativeWindow) {
+            window = static_cast<SDL_Window*>(GetNativeWindow(handle));
+        }
+        if (window == nullptr) return D3DERR_INVALIDCALL;
+
+        SDL_GLContext context = SDL_GL_CreateContext(window);
+        if (context == nullptr) {
+            if (ownsWindow) SDL_DestroyWindow(window);
+            return D3DERR_NOTAVAILABLE;
+        }
+        GLDevice* made = new GLDevice(this, *params, window, ownsWindow, context);
+        if (FAILED(made->ApplyDisplayState(*params))) {
+            made->Release();
+            return D3DERR_INVALIDCALL;
+        }
+        made->KeepParameters(*params);
+        *device = made;
+        return D3D_OK;
+    }
+
+private:
+    ~GLDirect3D() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ULONG refs = 1;
+};
+
+}  // namespace
+
+// Video is initialised here (SDL counts its users), and the context
+// attributes are set before the window layer creates an OpenGL window,
+// since X11 picks the window's visual from them.
+IDirect3D8* CreateOpenGLDirect3D()
+{
+    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
+    mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, CONTEXT_MAJOR);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, CONTEXT_MINOR);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    return new GLDirect3D();
+}
