@@ -113,11 +113,33 @@ struct DeviceStates {
 
 // Caps of the hardware device, the only device type either back end has.
 void FillHardwareCaps(UINT adapter, D3DCAPS8* caps);
-// The depth formats, back-buffer formats and multisampling both back ends accept.
-bool IsAcceptedDepthFormat(D3DFORMAT format);
-bool IsAcceptedDisplayFormat(D3DFORMAT format);
 // Vertices that a primitive count of `type` covers, 0 for an unknown type.
 UINT VerticesOfPrimitives(D3DPRIMITIVETYPE type, UINT primitiveCount);
+
+// The Direct3D object part both back ends share: the reference count and
+// the format, depth, multisample and caps answers of a hardware-only
+// adapter.  A back end supplies the adapters, their modes and CreateDevice.
+class CoreDirect3D : public IDirect3D8 {
+public:
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT displayFormat, D3DFORMAT backBufferFormat,
+                            BOOL windowed) override;
+    HRESULT CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat, DWORD usage,
+                              D3DRESOURCETYPE resourceType, D3DFORMAT checkFormat) override;
+    HRESULT CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
+                                   D3DFORMAT renderTargetFormat, D3DFORMAT depthStencilFormat) override;
+    HRESULT CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT surfaceFormat, BOOL windowed,
+                                       D3DMULTISAMPLE_TYPE multiSampleType) override;
+    HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS8* caps) override;
+
+protected:
+    // D3D_OK for the hardware device of an existing adapter, else why not.
+    HRESULT CheckDevice(UINT adapter, D3DDEVTYPE type);
+
+private:
+    ULONG refs = 1;
+};
 
 class CoreDevice : public IDirect3DDevice8 {
 public:

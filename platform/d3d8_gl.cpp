@@ -140,15 +140,21 @@ bool UsesTexture(DWORD op, DWORD arg1, DWORD arg2)
     }
 }
 
-// Reads the bound framebuffer bottom-up and returns it top row first.
+// GL reads bottom-up; the readers give the top row first.
+template <typename T>
+void FlipRows(int width, int height, std::vector<T>* rows)
+{
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(rows->begin() + static_cast<ptrdiff_t>(y) * width,
+                         rows->begin() + static_cast<ptrdiff_t>(y + 1) * width,
+                         rows->begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+}
+
 void ReadColour(int width, int height, std::vector<uint32_t>* texels)
 {
     texels->resize(static_cast<size_t>(width) * height);
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels->data());
-    for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(texels->begin() + static_cast<ptrdiff_t>(y) * width,
-                         texels->begin() + static_cast<ptrdiff_t>(y + 1) * width,
-                         texels->begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+    FlipRows(width, height, texels);
     for (uint32_t& texel : *texels) texel |= 0xFF000000u;  // the back buffer has no alpha of its own
 }
 
@@ -156,10 +162,7 @@ void ReadDepthBuffer(int width, int height, std::vector<float>* depth)
 {
     depth->resize(static_cast<size_t>(width) * height);
     glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depth->data());
-    for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(depth->begin() + static_cast<ptrdiff_t>(y) * width,
-                         depth->begin() + static_cast<ptrdiff_t>(y + 1) * width,
-                         depth->begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+    FlipRows(width, height, depth);
 }
 
 class GLDevice;
@@ -582,16 +585,8 @@ D3DFORMAT FormatOfMode(const SDL_DisplayMode& mode)
     return SDL_BITSPERPIXEL(mode.format) <= 16 ? D3DFMT_R5G6B5 : D3DFMT_X8R8G8B8;
 }
 
-class GLDirect3D final : public IDirect3D8 {
+class GLDirect3D final : public CoreDirect3D {
 public:
-    ULONG AddRef() override { return ++refs; }
-    ULONG Release() override
-    {
-        if (--refs > 0) return refs;
-        delete this;
-        return 0;
-    }
-
     UINT GetAdapterCount() override
     {
         const int count = SDL_GetNumVideoDisplays();
@@ -639,57 +634,14 @@ public:
         return D3D_OK;
     }
 
-    HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT displayFormat, D3DFORMAT backBufferFormat,
-                            BOOL) override
-    {
-        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        const bool ok = IsAcceptedDisplayFormat(displayFormat) && IsAcceptedDisplayFormat(backBufferFormat);
-        return ok ? D3D_OK : D3DERR_NOTAVAILABLE;
-    }
-
-    HRESULT CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT, DWORD usage, D3DRESOURCETYPE,
-                              D3DFORMAT checkFormat) override
-    {
-        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        if (usage & D3DUSAGE_DEPTHSTENCIL) return IsAcceptedDepthFormat(checkFormat) ? D3D_OK : D3DERR_NOTAVAILABLE;
-        return D3D_OK;
-    }
-
-    HRESULT CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT, D3DFORMAT,
-                                   D3DFORMAT depthStencilFormat) override
-    {
-        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        return IsAcceptedDepthFormat(depthStencilFormat) ? D3D_OK : D3DERR_NOTAVAILABLE;
-    }
-
-    HRESULT CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT, BOOL,
-                                       D3DMULTISAMPLE_TYPE multiSampleType) override
-    {
-        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        return multiSampleType == D3DMULTISAMPLE_NONE ? D3D_OK : D3DERR_NOTAVAILABLE;
-    }
-
-    HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS8* caps) override
-    {
-        if (caps == nullptr) return D3DERR_INVALIDCALL;
-        *caps = D3DCAPS8{};
-        if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        FillHardwareCaps(adapter, caps);
-        return D3D_OK;
-    }
-
     HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD, D3DPRESENT_PARAMETERS* params,
                          IDirect3DDevice8** device) override
     {
         if (device == nullptr) return D3DERR_INVALIDCALL;
         *device = nullptr;
-        if (adapter >= GetAdapterCount() || params == nullptr) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
+        if (params == nullptr) return D3DERR_INVALIDCALL;
+        const HRESULT available = CheckDevice(adapter, type);
+        if (FAILED(available)) return available;
         if (params->MultiSampleType != D3DMULTISAMPLE_NONE) return D3DERR_INVALIDCALL;
 
         const HWND handle = params->hDeviceWindow ? params->hDeviceWindow : focusWindow;
@@ -722,7 +674,6 @@ public:
 
 private:
     ~GLDirect3D() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-    ULONG refs = 1;
 };
 
 }  // namespace

@@ -14,6 +14,16 @@ constexpr D3DMATRIX IDENTITY_MATRIX = {{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 
 
 uint64_t Bits(float value) { return FloatToStateBits(value); }
 
+bool IsAcceptedDepthFormat(D3DFORMAT format)
+{
+    return format == D3DFMT_D16 || format == D3DFMT_D24X8 || format == D3DFMT_D24S8;
+}
+
+bool IsAcceptedDisplayFormat(D3DFORMAT format)
+{
+    return format == D3DFMT_X8R8G8B8 || format == D3DFMT_R5G6B5;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -33,16 +43,6 @@ void FillHardwareCaps(UINT adapter, D3DCAPS8* caps)
     caps->MaxStreams = 1;
 }
 
-bool IsAcceptedDepthFormat(D3DFORMAT format)
-{
-    return format == D3DFMT_D16 || format == D3DFMT_D24X8 || format == D3DFMT_D24S8;
-}
-
-bool IsAcceptedDisplayFormat(D3DFORMAT format)
-{
-    return format == D3DFMT_X8R8G8B8 || format == D3DFMT_R5G6B5;
-}
-
 UINT VerticesOfPrimitives(D3DPRIMITIVETYPE type, UINT primitiveCount)
 {
     switch (type) {
@@ -51,6 +51,68 @@ UINT VerticesOfPrimitives(D3DPRIMITIVETYPE type, UINT primitiveCount)
     case D3DPT_TRIANGLEFAN: return primitiveCount + 2;
     }
     return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Direct3D object
+ULONG CoreDirect3D::AddRef() { return ++refs; }
+
+ULONG CoreDirect3D::Release()
+{
+    if (--refs > 0) return refs;
+    delete this;
+    return 0;
+}
+
+HRESULT CoreDirect3D::CheckDevice(UINT adapter, D3DDEVTYPE type)
+{
+    if (adapter >= GetAdapterCount()) return D3DERR_INVALIDCALL;
+    return type == D3DDEVTYPE_HAL ? D3D_OK : D3DERR_NOTAVAILABLE;
+}
+
+HRESULT CoreDirect3D::CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT displayFormat,
+                                      D3DFORMAT backBufferFormat, BOOL)
+{
+    const HRESULT available = CheckDevice(adapter, type);
+    if (FAILED(available)) return available;
+    const bool ok = IsAcceptedDisplayFormat(displayFormat) && IsAcceptedDisplayFormat(backBufferFormat);
+    return ok ? D3D_OK : D3DERR_NOTAVAILABLE;
+}
+
+HRESULT CoreDirect3D::CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT, DWORD usage, D3DRESOURCETYPE,
+                                        D3DFORMAT checkFormat)
+{
+    const HRESULT available = CheckDevice(adapter, type);
+    if (FAILED(available)) return available;
+    if (usage & D3DUSAGE_DEPTHSTENCIL) return IsAcceptedDepthFormat(checkFormat) ? D3D_OK : D3DERR_NOTAVAILABLE;
+    return D3D_OK;
+}
+
+HRESULT CoreDirect3D::CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT, D3DFORMAT,
+                                             D3DFORMAT depthStencilFormat)
+{
+    const HRESULT available = CheckDevice(adapter, type);
+    if (FAILED(available)) return available;
+    return IsAcceptedDepthFormat(depthStencilFormat) ? D3D_OK : D3DERR_NOTAVAILABLE;
+}
+
+// Only single-sampled back buffers: the context is made before the mode is known.
+HRESULT CoreDirect3D::CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT, BOOL,
+                                                 D3DMULTISAMPLE_TYPE multiSampleType)
+{
+    const HRESULT available = CheckDevice(adapter, type);
+    if (FAILED(available)) return available;
+    return multiSampleType == D3DMULTISAMPLE_NONE ? D3D_OK : D3DERR_NOTAVAILABLE;
+}
+
+HRESULT CoreDirect3D::GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS8* caps)
+{
+    if (caps == nullptr) return D3DERR_INVALIDCALL;
+    *caps = D3DCAPS8{};
+    const HRESULT available = CheckDevice(adapter, type);
+    if (FAILED(available)) return available;
+    FillHardwareCaps(adapter, caps);
+    return D3D_OK;
 }
 
 // ---------------------------------------------------------------------------
@@ -593,15 +655,8 @@ const D3DDISPLAYMODE RECORDING_MODES[] = {
 };
 const D3DDISPLAYMODE RECORDING_DESKTOP = {1280, 1024, 60, D3DFMT_X8R8G8B8};
 
-class RecordingDirect3D final : public IDirect3D8 {
+class RecordingDirect3D final : public CoreDirect3D {
 public:
-    ULONG AddRef() override { return ++refs; }
-    ULONG Release() override
-    {
-        if (--refs > 0) return refs;
-        delete this;
-        return 0;
-    }
     UINT GetAdapterCount() override { return 1; }
     HRESULT GetAdapterIdentifier(UINT adapter, DWORD, D3DADAPTER_IDENTIFIER8* identifier) override
     {
@@ -627,59 +682,17 @@ public:
         *displayMode = RECORDING_DESKTOP;
         return D3D_OK;
     }
-    HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT displayFormat, D3DFORMAT backBufferFormat,
-                            BOOL) override
-    {
-        if (adapter != 0) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        const bool ok = IsAcceptedDisplayFormat(displayFormat) && IsAcceptedDisplayFormat(backBufferFormat);
-        return ok ? D3D_OK : D3DERR_NOTAVAILABLE;
-    }
-    HRESULT CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT, DWORD usage, D3DRESOURCETYPE,
-                              D3DFORMAT checkFormat) override
-    {
-        if (adapter != 0) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        if (usage & D3DUSAGE_DEPTHSTENCIL) return IsAcceptedDepthFormat(checkFormat) ? D3D_OK : D3DERR_NOTAVAILABLE;
-        return D3D_OK;
-    }
-    HRESULT CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT, D3DFORMAT,
-                                   D3DFORMAT depthStencilFormat) override
-    {
-        if (adapter != 0) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        return IsAcceptedDepthFormat(depthStencilFormat) ? D3D_OK : D3DERR_NOTAVAILABLE;
-    }
-    HRESULT CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT, BOOL,
-                                       D3DMULTISAMPLE_TYPE multiSampleType) override
-    {
-        if (adapter != 0) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        return multiSampleType == D3DMULTISAMPLE_NONE ? D3D_OK : D3DERR_NOTAVAILABLE;
-    }
-    HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS8* caps) override
-    {
-        if (caps == nullptr) return D3DERR_INVALIDCALL;
-        *caps = D3DCAPS8{};
-        if (adapter != 0) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
-        FillHardwareCaps(adapter, caps);
-        return D3D_OK;
-    }
     HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND, DWORD, D3DPRESENT_PARAMETERS* params,
                          IDirect3DDevice8** device) override
     {
         if (device == nullptr) return D3DERR_INVALIDCALL;
         *device = nullptr;
-        if (adapter != 0 || params == nullptr) return D3DERR_INVALIDCALL;
-        if (type != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
+        if (params == nullptr) return D3DERR_INVALIDCALL;
+        const HRESULT available = CheckDevice(adapter, type);
+        if (FAILED(available)) return available;
         *device = new RecordingDevice(this, *params);
         return D3D_OK;
     }
-
-private:
-    ~RecordingDirect3D() override = default;
-    ULONG refs = 1;
 };
 
 CoreDevice* Core(IDirect3DDevice8* device) { return static_cast<CoreDevice*>(device); }

@@ -4,25 +4,12 @@
 
 #include "platform/d3d8.h"
 #include "platform/test_hooks.h"
+#include "tests/platform/d3d8_test_support.h"
 
 namespace {
 
-constexpr DWORD SCENE_FVF = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1;
 constexpr UINT VERTEX_BYTES = 32;
 
-D3DPRESENT_PARAMETERS WindowParameters(UINT width, UINT height)
-{
-    D3DPRESENT_PARAMETERS p{};
-    p.BackBufferWidth = width;
-    p.BackBufferHeight = height;
-    p.BackBufferFormat = D3DFMT_X8R8G8B8;
-    p.BackBufferCount = 1;
-    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    p.Windowed = TRUE;
-    p.EnableAutoDepthStencil = TRUE;
-    p.AutoDepthStencilFormat = D3DFMT_D16;
-    return p;
-}
 
 class RecordingDeviceTest : public ::testing::Test {
 protected:

@@ -1,0 +1,401 @@
+// Drawing through the OpenGL device into a small window of the device's
+// own, read back from the frame.  Needs a display (Xvfb) or runs on SDL's
+// offscreen driver when there is none.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/d3dx8.h"
+#include "platform/test_hooks.h"
+#include "tests/platform/d3d8_test_support.h"
+
+namespace {
+
+constexpr UINT WINDOW_SIZE = 64;  // pixels, square: aspect 1
+constexpr int COLOUR_TOLERANCE = 3;  // 8-bit steps: llvmpipe's rounding of lighting, fog and filtering
+constexpr float DEPTH_TOLERANCE = 1e-5f;
+constexpr D3DCOLOR BLACK = 0xFF000000u;
+constexpr D3DCOLOR WHITE = 0xFFFFFFFFu;
+constexpr D3DCOLOR FOG_COLOUR = 0x007992B3u;  // red 121, green 146, blue 179
+
+struct Vertex {
+    float x, y, z;
+    float nx, ny, nz;
+    float u, v;
+};
+static_assert(sizeof(Vertex) == 32);
+
+int Channel(uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+
+void ExpectColourNear(uint32_t actual, int r, int g, int b, const char* what)
+{
+    EXPECT_NEAR(Channel(actual, 16), r, COLOUR_TOLERANCE) << what;
+    EXPECT_NEAR(Channel(actual, 8), g, COLOUR_TOLERANCE) << what;
+    EXPECT_NEAR(Channel(actual, 0), b, COLOUR_TOLERANCE) << what;
+}
+
+
+// A strip of four corners: bottom-left, top-left, bottom-right, top-right
+// appears clockwise on screen when seen from the front.
+void QuadCorners(float left, float bottom, float right, float top, float z, bool clockwise, Vertex out[4])
+{
+    const Vertex bl = {left, bottom, z, 0, 0, -1, 0, 1}, tl = {left, top, z, 0, 0, -1, 0, 0};
+    const Vertex br = {right, bottom, z, 0, 0, -1, 1, 1}, tr = {right, top, z, 0, 0, -1, 1, 0};
+    out[0] = bl;
+    out[1] = clockwise ? tl : br;
+    out[2] = clockwise ? br : tl;
+    out[3] = tr;
+}
+
+class GLDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
+        d3d = Direct3DCreate8(D3D_SDK_VERSION);
+        ASSERT_NE(d3d, nullptr);
+        D3DPRESENT_PARAMETERS p = WindowParameters(WINDOW_SIZE, WINDOW_SIZE, D3DFMT_D24S8);
+        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
+                  D3D_OK);
+        ASSERT_EQ(device->CreateVertexBuffer(8 * sizeof(Vertex), 0, SCENE_FVF, D3DPOOL_DEFAULT, &buffer), D3D_OK);
+        device->SetStreamSource(0, buffer, sizeof(Vertex));
+        device->SetVertexShader(SCENE_FVF);
+    }
+    void TearDown() override
+    {
+        if (texture) texture->Release();
+        if (buffer) buffer->Release();
+        if (device) {
+            EXPECT_EQ(device->Release(), 0u);
+        }
+        if (d3d) {
+            EXPECT_EQ(d3d->Release(), 0u);
+        }
+    }
+
+    void Fill(const Vertex* vertices, UINT count, UINT first = 0)
+    {
+        BYTE* data = nullptr;
+        ASSERT_EQ(buffer->Lock(0, 0, &data, 0), D3D_OK);
+        std::memcpy(data + first * sizeof(Vertex), vertices, count * sizeof(Vertex));
+        buffer->Unlock();
+    }
+
+    // A texture whose every level holds the texels `at` gives for (x, y) in level 0's units.
+    template <typename TexelAt>
+    void MakeTexture(UINT width, UINT height, UINT levels, TexelAt at)
+    {
+        ASSERT_EQ(device->CreateTexture(width, height, levels, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture), D3D_OK);
+        for (UINT level = 0; level < texture->GetLevelCount(); ++level) {
+            D3DSURFACE_DESC desc{};
+            texture->GetLevelDesc(level, &desc);
+            D3DLOCKED_RECT locked{};
+            ASSERT_EQ(texture->LockRect(level, &locked, nullptr, 0), D3D_OK);
+            for (UINT y = 0; y < desc.Height; ++y) {
+                uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch);
+                for (UINT x = 0; x < desc.Width; ++x) row[x] = at(x << level, y << level);
+            }
+            texture->UnlockRect(level);
+        }
+    }
+
+    // Identity transforms, unlit white, no texture, no culling of either kind of state.
+    void UseClipSpace()
+    {
+        D3DXMATRIX identity;
+        D3DXMatrixIdentity(&identity);
+        device->SetTransform(D3DTS_WORLD, &identity);
+        device->SetTransform(D3DTS_VIEW, &identity);
+        device->SetTransform(D3DTS_PROJECTION, &identity);
+        device->SetRenderState(D3DRS_LIGHTING, FALSE);
+    }
+
+    // Clears to black and draws two-triangle strips starting at the given vertices.
+    void DrawStrips(std::initializer_list<UINT> firsts)
+    {
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BLACK, 1.0f, 0);
+        device->BeginScene();
+        for (UINT first : firsts) device->DrawPrimitive(D3DPT_TRIANGLESTRIP, first, 2);
+        device->EndScene();
+    }
+
+    std::vector<uint32_t> Frame()
+    {
+        int width = 0, height = 0;
+        std::vector<uint32_t> texels;
+        EXPECT_TRUE(ReadBackFrame(device, &width, &height, &texels));
+        EXPECT_EQ(width, static_cast<int>(WINDOW_SIZE));
+        EXPECT_EQ(height, static_cast<int>(WINDOW_SIZE));
+        return texels;
+    }
+
+    static uint32_t At(const std::vector<uint32_t>& frame, int x, int y) { return frame[y * WINDOW_SIZE + x]; }
+
+    IDirect3D8* d3d = nullptr;
+    IDirect3DDevice8* device = nullptr;
+    IDirect3DVertexBuffer8* buffer = nullptr;
+    IDirect3DTexture8* texture = nullptr;
+};
+
+}  // namespace
+
+// Both triangles of a strip share the strip's winding: the lower-left one
+// and the upper-right one are kept or culled together.
+TEST_F(GLDeviceTest, CullingKeepsOrDropsAStripAsCounterClockwiseCullingDoes)
+{
+    struct Case {
+        D3DCULL cull;
+        bool clockwise;  // as seen on screen
+        bool drawn;
+    };
+    const Case cases[] = {
+        {D3DCULL_CCW, true, true}, {D3DCULL_CCW, false, false}, {D3DCULL_CW, true, false},
+        {D3DCULL_CW, false, true}, {D3DCULL_NONE, true, true},  {D3DCULL_NONE, false, true},
+    };
+    UseClipSpace();
+    for (const Case& c : cases) {
+        Vertex quad[4];
+        QuadCorners(-0.5f, -0.5f, 0.5f, 0.5f, 0.5f, c.clockwise, quad);
+        Fill(quad, 4);
+        device->SetRenderState(D3DRS_CULLMODE, c.cull);
+        DrawStrips({0});
+        const std::vector<uint32_t> frame = Frame();
+        const D3DCOLOR expected = c.drawn ? WHITE : BLACK;
+        EXPECT_EQ(At(frame, 20, 44), expected) << "lower-left triangle, cull " << c.cull << " cw " << c.clockwise;
+        EXPECT_EQ(At(frame, 44, 20), expected) << "upper-right triangle, cull " << c.cull << " cw " << c.clockwise;
+        EXPECT_EQ(At(frame, 4, 4), BLACK);
+    }
+}
+
+// Texel alpha 64 fails "greater than 64"; 65 passes.  Left half of the
+// texture has alpha 64, right half 65; v = 0 is the top row.
+TEST_F(GLDeviceTest, AlphaTestAtReference64RejectsTexelAlpha64AndKeeps65)
+{
+    UseClipSpace();
+    MakeTexture(4, 4, 1, [](UINT x, UINT y) { return (x < 2 ? 64u : 65u) << 24 | (y < 2 ? 0xFFFFFFu : 0x00FF00u); });
+    device->SetTexture(0, texture);
+    for (D3DTEXTURESTAGESTATETYPE filter : {D3DTSS_MINFILTER, D3DTSS_MAGFILTER})
+        device->SetTextureStageState(0, filter, D3DTEXF_POINT);
+    device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
+    device->SetRenderState(D3DRS_ALPHAREF, 0x40);
+    device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+    Vertex quad[4];
+    QuadCorners(-1, -1, 1, 1, 0.5f, true, quad);
+    Fill(quad, 4);
+
+    DrawStrips({0});
+    const std::vector<uint32_t> frame = Frame();
+    EXPECT_EQ(At(frame, 8, 8), BLACK) << "alpha 64";
+    EXPECT_EQ(At(frame, 8, 56), BLACK) << "alpha 64";
+    EXPECT_EQ(At(frame, 56, 8), WHITE) << "alpha 65, top row";
+    EXPECT_EQ(At(frame, 56, 56), 0xFF00FF00u) << "alpha 65, bottom row";
+}
+
+// Linear vertex fog over view-space depth: the fog colour alone at the fog
+// end, half and half midway.
+TEST_F(GLDeviceTest, FogGivesTheFogColourAtTheFogEnd)
+{
+    UseClipSpace();
+    D3DXMATRIX projection;
+    D3DXMatrixPerspectiveFovLH(&projection, 1.5707964f, 1.0f, 1.0f, 100.0f);
+    device->SetTransform(D3DTS_PROJECTION, &projection);
+    device->SetRenderState(D3DRS_FOGCOLOR, FOG_COLOUR);
+    device->SetRenderState(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
+    device->SetRenderState(D3DRS_FOGSTART, FloatToStateBits(0.0f));
+    device->SetRenderState(D3DRS_FOGEND, FloatToStateBits(10.0f));
+    Vertex quads[8];
+    QuadCorners(-10, -10, 0, 10, 10.0f, true, quads);     // left half, at the fog end
+    QuadCorners(0, -5, 5, 5, 5.0f, true, quads + 4);      // right half, midway
+    Fill(quads, 8);
+
+    for (bool fog : {false, true}) {
+        device->SetRenderState(D3DRS_FOGENABLE, fog);
+        DrawStrips({0, 4});
+        const std::vector<uint32_t> frame = Frame();
+        if (!fog) {
+            EXPECT_EQ(At(frame, 16, 32), WHITE) << "fog is on only through its switch";
+            continue;
+        }
+        ExpectColourNear(At(frame, 16, 32), 121, 146, 179, "at the fog end");
+        ExpectColourNear(At(frame, 48, 32), (255 + 121) / 2, (255 + 146) / 2, (255 + 179) / 2, "midway");
+    }
+}
+
+// The whole pipeline: a textured quad turned to face a camera that looks
+// along +x, lit by a world-space sun along +x with normals of length 0.5
+// (not renormalised), ambient, and fog halfway; blended by the texture's
+// alpha alone.
+TEST_F(GLDeviceTest, TexturedFoggedLitStripLandsWhereTheTransformsPutIt)
+{
+    constexpr float DISTANCE = 10.0f;          // camera to quad, view-space z
+    constexpr int TEXEL_R = 200, TEXEL_G = 100, TEXEL_B = 50;
+    constexpr float MATERIAL_DIFFUSE = 0.5f;
+    constexpr float AMBIENT = 64.0f / 255.0f;  // render state 0x404040, material ambient 1
+    constexpr float NORMAL_LENGTH = 0.5f;
+
+    D3DXMATRIX turn, move, world, view, projection;
+    D3DXMatrixRotationY(&turn, 1.5707964f);    // local -z (the quad's front) to world -x
+    D3DXMatrixTranslation(&move, 0.0f, 1.0f, -2.0f);
+    D3DXMatrixMultiply(&world, &turn, &move);
+    const D3DXVECTOR3 eye(-DISTANCE, 0, 0), at(0, 0, 0), up(0, 1, 0);
+    D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+    D3DXMatrixPerspectiveFovLH(&projection, 0.7853982f, 1.0f, 0.03f, 9000.0f);
+
+    D3DLIGHT8 sun{};
+    sun.Type = D3DLIGHT_DIRECTIONAL;
+    sun.Diffuse = {1, 1, 1, 1};
+    sun.Direction = {1, 0, 0};
+    device->SetLight(0, &sun);
+    device->LightEnable(0, TRUE);
+    device->SetTransform(D3DTS_WORLD, &world);
+    device->SetTransform(D3DTS_VIEW, &view);   // after the light: the light stays in world space
+    device->SetTransform(D3DTS_PROJECTION, &projection);
+    D3DMATERIAL8 material{};
+    material.Diffuse = {MATERIAL_DIFFUSE, MATERIAL_DIFFUSE, MATERIAL_DIFFUSE, 0.5f};  // alpha: the texture's alone
+    material.Ambient = {1, 1, 1, 1};
+    device->SetMaterial(&material);
+    device->SetRenderState(D3DRS_AMBIENT, 0x00404040);
+    device->SetRenderState(D3DRS_FOGCOLOR, FOG_COLOUR);
+    device->SetRenderState(D3DRS_FOGSTART, FloatToStateBits(0.0f));
+    device->SetRenderState(D3DRS_FOGEND, FloatToStateBits(2 * DISTANCE));
+    device->SetRenderState(D3DRS_FOGENABLE, TRUE);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+    device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTEXF_LINEAR);
+    device->SetTextureStageState(0, D3DTSS_ADDRESSU, D3DTADDRESS_MIRROR);
+    device->SetTextureStageState(0, D3DTSS_ADDRESSV, D3DTADDRESS_MIRROR);
+    MakeTexture(8, 8, 0, [](UINT, UINT) { return D3DCOLOR_ARGB(255, TEXEL_R, TEXEL_G, TEXEL_B); });
+    device->SetTexture(0, texture);
+
+    Vertex quad[4];
+    QuadCorners(-1, -1, 1, 1, 0, true, quad);
+    for (Vertex& v : quad) v.nz *= NORMAL_LENGTH;
+    Fill(quad, 4);
+    DrawStrips({0});
+    const std::vector<uint32_t> frame = Frame();
+
+    D3DXMATRIX worldView, all;
+    D3DXMatrixMultiply(&worldView, &world, &view);
+    D3DXMatrixMultiply(&all, &worldView, &projection);
+    const D3DXVECTOR3 centre(0, 0, 0);
+    D3DXVECTOR3 clip;
+    D3DXVec3TransformCoord(&clip, &centre, &all);
+    const int px = static_cast<int>((clip.x + 1.0f) / 2.0f * WINDOW_SIZE);
+    const int py = static_cast<int>((1.0f - clip.y) / 2.0f * WINDOW_SIZE);
+    ASSERT_GT(px, 40);  // right of centre and above it: the quad sits at +2 right, +1 up
+    ASSERT_LT(py, 32);
+
+    const float lit = AMBIENT + MATERIAL_DIFFUSE * NORMAL_LENGTH;  // N.L = 0.5 with the unnormalised normal
+    auto fogged = [&](int texel, int fog) { return static_cast<int>(std::lround(0.5f * texel * lit + 0.5f * fog)); };
+    ExpectColourNear(At(frame, px, py), fogged(TEXEL_R, 121), fogged(TEXEL_G, 146), fogged(TEXEL_B, 179), "quad");
+    EXPECT_EQ(At(frame, 8, 56), BLACK) << "outside the quad";
+}
+
+// Depth read back is the projection's z / w, 0 at the near plane.
+TEST_F(GLDeviceTest, DepthReadBackMatchesTheProjectionsZOverW)
+{
+    UseClipSpace();
+    D3DXMATRIX projection;
+    D3DXMatrixPerspectiveFovLH(&projection, 0.7853982f, 1.0f, 0.03f, 9000.0f);
+    device->SetTransform(D3DTS_PROJECTION, &projection);
+    Vertex quads[8];
+    QuadCorners(-100, -100, 0, 100, 50.0f, true, quads);   // left half, 50 units away
+    QuadCorners(0, -0.1f, 1, 0.1f, 0.5f, true, quads + 4);  // right half, middle rows, half a unit away
+    Fill(quads, 8);
+    DrawStrips({0, 4});
+
+    int width = 0, height = 0;
+    std::vector<float> depth;
+    ASSERT_TRUE(ReadBackDepth(device, &width, &height, &depth));
+    ASSERT_EQ(width, static_cast<int>(WINDOW_SIZE));
+    for (float z : {50.0f, 0.5f}) {
+        const D3DXVECTOR3 point(0, 0, z);
+        D3DXVECTOR3 clip;
+        D3DXVec3TransformCoord(&clip, &point, &projection);
+        const int x = z > 1.0f ? 16 : 48;
+        EXPECT_NEAR(depth[32 * WINDOW_SIZE + x], clip.z, DEPTH_TOLERANCE) << "z " << z;
+    }
+    const int qx = 48, qy = 2;  // above the near quad: cleared
+    EXPECT_EQ(depth[qy * WINDOW_SIZE + qx], 1.0f);
+}
+
+// A presented frame is kept while capture is on; without it the readers see
+// the frame being drawn.
+TEST_F(GLDeviceTest, CaptureKeepsThePresentedFrame)
+{
+    CapturePresentedFrames(device, true);
+    int width = 0, height = 0;
+    std::vector<uint32_t> texels;
+    EXPECT_FALSE(ReadBackFrame(device, &width, &height, &texels));
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFF0000u, 1.0f, 0);
+    EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+    EXPECT_EQ(Frame()[0], 0xFFFF0000u);
+    CapturePresentedFrames(device, false);
+    EXPECT_EQ(Frame()[0], 0xFF0000FFu);
+}
+
+// Reset to another back-buffer size, to full screen and back to the window.
+TEST_F(GLDeviceTest, ResetChangesTheBackBufferAndSwitchesFullScreenAndBack)
+{
+    auto backBufferSize = [&](UINT* w, UINT* h) {
+        IDirect3DSurface8* surface = nullptr;
+        ASSERT_EQ(device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &surface), D3D_OK);
+        D3DSURFACE_DESC desc{};
+        surface->GetDesc(&desc);
+        surface->Release();
+        *w = desc.Width, *h = desc.Height;
+    };
+    UINT w = 0, h = 0;
+    D3DPRESENT_PARAMETERS p = WindowParameters(48, 32);
+    ASSERT_EQ(device->Reset(&p), D3D_OK);
+    backBufferSize(&w, &h);
+    EXPECT_EQ(w, 48u);
+    EXPECT_EQ(h, 32u);
+    EXPECT_EQ(device->TestCooperativeLevel(), D3D_OK);
+
+    D3DDISPLAYMODE desktop{};
+    ASSERT_EQ(d3d->GetAdapterDisplayMode(0, &desktop), D3D_OK);
+    p = WindowParameters(desktop.Width, desktop.Height);
+    p.Windowed = FALSE;
+    p.BackBufferFormat = desktop.Format;
+    ASSERT_EQ(device->Reset(&p), D3D_OK);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00u, 1.0f, 0);
+    int fw = 0, fh = 0;
+    std::vector<uint32_t> texels;
+    ASSERT_TRUE(ReadBackFrame(device, &fw, &fh, &texels));
+    EXPECT_EQ(fw, static_cast<int>(desktop.Width));
+    EXPECT_EQ(fh, static_cast<int>(desktop.Height));
+    EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+
+    D3DGAMMARAMP ramp{};
+    for (int i = 0; i < 256; ++i) ramp.red[i] = ramp.green[i] = ramp.blue[i] = static_cast<WORD>(i * 256);
+    device->SetGammaRamp(0, &ramp);  // refused by some displays; never an error
+
+    p = WindowParameters(WINDOW_SIZE, WINDOW_SIZE, D3DFMT_D24S8);
+    ASSERT_EQ(device->Reset(&p), D3D_OK);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00u, 1.0f, 0);
+    EXPECT_EQ(Frame()[0], 0xFF00FF00u);  // back to the window's own size
+}
+
+// A texture may outlive its device's last caller reference; the device
+// stays until the texture goes.
+TEST_F(GLDeviceTest, ReleaseLeavesTheDeviceToTheTexturesStillHoldingIt)
+{
+    MakeTexture(2, 2, 1, [](UINT, UINT) { return WHITE; });
+    buffer->Release();
+    buffer = nullptr;
+    EXPECT_EQ(device->Release(), 1u);
+    device = nullptr;
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    EXPECT_EQ(texture->UnlockRect(0), D3D_OK);
+    EXPECT_EQ(texture->Release(), 0u);
+    texture = nullptr;
+}
