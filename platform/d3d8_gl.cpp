@@ -19,10 +19,6 @@
 
 #include "platform/d3d8_core.h"
 
-// The window layer's SDL window of a window handle.  Weak so that the device
-// links into tests that draw into a window of the device's own.
-void* GetNativeWindow(HWND window) __attribute__((weak));
-
 namespace {
 
 constexpr int CONTEXT_MAJOR = 2, CONTEXT_MINOR = 1;
@@ -652,7 +648,7 @@ public:
             const int h = params->BackBufferHeight ? static_cast<int>(params->BackBufferHeight) : DEFAULT_WINDOW_HEIGHT;
             window = SDL_CreateWindow("Varnhold", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        } else if (GetNativeWindow) {
+        } else {
             window = static_cast<SDL_Window*>(GetNativeWindow(handle));
         }
         if (window == nullptr) return D3DERR_INVALIDCALL;
@@ -673,19 +669,21 @@ public:
     }
 
 private:
-    ~GLDirect3D() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~GLDirect3D() override = default;
 };
 
 }  // namespace
 
-// Video is initialised here (SDL counts its users), and the context
+// Video is started here when the window layer has not started it yet, and
+// stays up for the process: the window layer shares it, and the program
+// releases the Direct3D object before it destroys its window.  The context
 // attributes are set before the window layer creates an OpenGL window,
 // since X11 picks the window's visual from them.
 IDirect3D8* CreateOpenGLDirect3D()
 {
     mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
     mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, CONTEXT_MAJOR);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, CONTEXT_MINOR);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);

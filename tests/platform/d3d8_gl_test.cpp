@@ -1,5 +1,5 @@
-// Drawing through the OpenGL device into a small window of the device's
-// own, read back from the frame.  Needs a display (Xvfb) or runs on SDL's
+// Drawing through the OpenGL device into a small window, read back from
+// the frame.  Needs a display (Xvfb) or runs on SDL's
 // offscreen driver when there is none.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "platform/d3dx8.h"
 #include "platform/test_hooks.h"
+#include "platform/win32.h"
 #include "tests/platform/d3d8_test_support.h"
 
 namespace {
@@ -398,4 +399,60 @@ TEST_F(GLDeviceTest, ReleaseLeavesTheDeviceToTheTexturesStillHoldingIt)
     EXPECT_EQ(texture->UnlockRect(0), D3D_OK);
     EXPECT_EQ(texture->Release(), 0u);
     texture = nullptr;
+}
+
+// The program's way: the Direct3D object first (it sets the context
+// attributes), then the window layer's window, then a device on that window.
+// The nearer quad, drawn first, must hide the farther one: the window's
+// visual has a depth buffer.
+TEST(OpenGLCreateDevice, DrawsIntoTheWindowLayersWindowWithADepthBuffer)
+{
+    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
+    IDirect3D8* d3d = Direct3DCreate8(D3D_SDK_VERSION);
+    ASSERT_NE(d3d, nullptr);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.lpszClassName = "Device Test Window";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, "Device Test Window", "Device", WS_POPUP | WS_VISIBLE, 0, 0, WINDOW_SIZE,
+                                  WINDOW_SIZE, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    D3DPRESENT_PARAMETERS p = WindowParameters(WINDOW_SIZE, WINDOW_SIZE);
+    p.hDeviceWindow = window;
+    IDirect3DDevice8* device = nullptr;
+    ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device), D3D_OK);
+
+    IDirect3DVertexBuffer8* buffer = nullptr;
+    ASSERT_EQ(device->CreateVertexBuffer(8 * sizeof(Vertex), 0, SCENE_FVF, D3DPOOL_DEFAULT, &buffer), D3D_OK);
+    Vertex quads[8];
+    QuadCorners(-0.5f, -0.5f, 0.5f, 0.5f, 0.25f, true, quads);  // near, drawn first
+    QuadCorners(-1, -1, 1, 1, 0.75f, true, quads + 4);           // far, everywhere
+    for (int i = 0; i < 4; ++i) quads[i].u = quads[i].v = 0;
+    BYTE* data = nullptr;
+    ASSERT_EQ(buffer->Lock(0, 0, &data, 0), D3D_OK);
+    std::memcpy(data, quads, sizeof quads);
+    buffer->Unlock();
+    device->SetStreamSource(0, buffer, sizeof(Vertex));
+    device->SetRenderState(D3DRS_LIGHTING, TRUE);  // no light enabled: ambient only, which is black
+    device->SetRenderState(D3DRS_AMBIENT, 0);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF0000FFu, 1.0f, 0);
+    device->BeginScene();
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    device->SetRenderState(D3DRS_LIGHTING, FALSE);  // white
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 4, 2);
+    device->EndScene();
+
+    int width = 0, height = 0;
+    std::vector<uint32_t> frame;
+    ASSERT_TRUE(ReadBackFrame(device, &width, &height, &frame));
+    ASSERT_EQ(width, static_cast<int>(WINDOW_SIZE));
+    EXPECT_EQ(frame[32 * WINDOW_SIZE + 32], BLACK) << "the near quad stays in front";
+    EXPECT_EQ(frame[4 * WINDOW_SIZE + 4], WHITE) << "the far quad around it";
+    EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+
+    buffer->Release();
+    EXPECT_EQ(device->Release(), 0u);
+    EXPECT_EQ(d3d->Release(), 0u);
+    DestroyWindow(window);
 }
