@@ -1,0 +1,252 @@
+// The demo data set made at build time: every texture, bitmap and wave the
+// program asks for is there in the form its loaders expect, and making the
+// set again gives the same bytes.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRunDir = fs::path(VARNHOLD_BINARY_DIR) / "run";
+const fs::path kResourceDir = fs::path(VARNHOLD_BINARY_DIR) / "tools" / "datagen" / "resources";
+const fs::path kGenerator = fs::path(VARNHOLD_BINARY_DIR) / "tools" / "datagen" / "varnhold_datagen";
+
+// Every name the program loads, as it asks for it.
+const char* const kTextureFiles[] = {
+    // scene
+    "blank", "earth", "trackside1", "smoke", "vapour", "cabgen2", "cabgen4",
+    "track1A", "track1B", "track1C", "track2A", "track2B", "track2C", "track3A", "track3B", "track3C",
+    "track4A", "track4B", "track4C", "track5C", "track6C", "track7C", "track8C",
+    "track9A", "track9B", "track9C", "track10A", "track10B", "track10C", "track11A", "track11B", "track11C",
+    "track12C", "track13A", "track13B", "track13C", "track14A", "track14B", "track14C", "track15C",
+    "track19C", "track20A", "track20B", "track20C",
+    // vehicles and cabs
+    "loco001a", "loco001b", "loco001c", "loco001d", "Loco101a",
+    "cab001a", "cab001b", "cab001c", "cab001d", "cab101a",
+    "stoc001", "stoc002", "stoc003", "stoc004", "stoc005", "stoc006", "stoc007",
+    // lineside objects and landmarks
+    "objects1", "objects2", "treeshadow", "flora1", "flora2", "landmarke",
+    "tree1", "tree2", "tree3", "tree4", "tree5", "tree6", "tree7", "tree8", "tree9", "tree10", "tree11", "tree12",
+};
+
+struct BitmapSize {
+    const char* name;
+    int width, height; // 0: any
+};
+const BitmapSize kBitmaps[] = {
+    {"background0", 0, 0}, {"background1", 0, 0}, {"background2", 0, 0}, {"background3", 0, 0},
+    {"background4", 0, 0}, {"background5", 0, 0}, {"background6", 0, 0}, {"background7", 0, 0},
+    {"background8", 0, 0}, {"background9", 0, 0}, {"background10", 0, 0}, {"background11", 0, 0},
+    {"terrainA", 0, 0}, {"terrainA2B", 0, 0}, {"terrainB", 0, 0}, {"terrainB2C", 0, 0}, {"terrainC", 0, 0},
+    {"horizon", 0, 0}, {"logo", 512, 128},
+    {"cabgen1", 512, 512}, {"cabgen3", 512, 512}, {"cabgen5", 512, 512},
+    {"landmarka", 512, 512}, {"landmarkb", 512, 512}, {"landmarkc", 512, 512}, {"landmarkd", 512, 256},
+};
+
+struct WaveKind {
+    const char* name;
+    bool loops; // played looping: must join its end to its start without a click
+};
+const WaveKind kWaves[] = {
+    // spoken words
+    {"zero", false}, {"one", false}, {"two", false}, {"three", false}, {"four", false}, {"five", false},
+    {"six", false}, {"seven", false}, {"eight", false}, {"nine", false}, {"point", false}, {"speechon", false},
+    {"speechoff", false}, {"regulator", false}, {"reverser", false}, {"trainbrake", false}, {"percent", false},
+    {"auto", false}, {"manual", false}, {"distance", false}, {"kilometers", false}, {"velocity", false},
+    {"kph", false}, {"minus", false}, {"boilerpressure", false}, {"psi", false}, {"release", false},
+    {"hold", false}, {"apply", false}, {"emergency", false}, {"waterlevel", false}, {"trainpipe", false},
+    {"chamber", false}, {"iom", false}, {"lsinjector", false}, {"rassister", false}, {"blower", false},
+    {"gshaker", false}, {"stoker", false}, {"esinjector", false}, {"sander", false}, {"dynamo", false},
+    {"drifter", false}, {"ejector", false}, {"ccocks", false}, {"left", false}, {"right", false},
+    {"back", false}, {"front", false}, {"finecoal", false}, {"fdposition", false}, {"locobrake", false},
+    {"trainnumber", false}, {"unitnumber", false}, {"no", false}, {"cabview", false}, {"outsideview", false},
+    {"tracksideview", false}, {"throttle", false}, {"dynamicbrake", false}, {"notch", false},
+    {"directcurrent", false}, {"kilopascal", false}, {"setup", false}, {"up", false}, {"down", false},
+    {"neutral", false}, {"on", false}, {"off", false},
+    // locomotive, train and scene sounds
+    {"chug0", false}, {"chug1", false}, {"chug2", false}, {"chug3", false}, {"chug4", false}, {"chug5", false},
+    {"chug6", false}, {"chug7", false}, {"chug8", false}, {"chug9", false}, {"chug10", false}, {"chug11", false},
+    {"whistle", true}, {"horn1", true}, {"horn2", true}, {"tracksound1", false}, {"tracksound2", false},
+    {"wind", true}, {"click1", false}, {"click2", false}, {"steam", true}, {"noise", true}, {"coach", true},
+    {"brake1", true}, {"brake2", true}, {"diesel1", true}, {"diesel2", true}, {"diesel3", true},
+};
+
+std::vector<uint8_t> ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+uint32_t Le32(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24; }
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+
+// The texture file as the program finds it: name.tex first, else name.dds.
+fs::path TexturePath(const std::string& name)
+{
+    fs::path tex = kRunDir / (name + ".tex");
+    return fs::exists(tex) ? tex : kRunDir / (name + ".dds");
+}
+
+// RGBA texels of a PNG file image, or empty.
+std::vector<uint8_t> DecodePng(const std::vector<uint8_t>& file, int* w, int* h)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> px(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) return {};
+    *w = int(image.width);
+    *h = int(image.height);
+    return px;
+}
+
+bool IsPng(const std::vector<uint8_t>& b) { return b.size() > 8 && std::memcmp(b.data(), "\x89PNG", 4) == 0; }
+
+TEST(DemoTextures, EveryTextureFileIsThereAsPngOrUncompressedDds)
+{
+    for (const char* name : kTextureFiles) {
+        SCOPED_TRACE(name);
+        fs::path path = TexturePath(name);
+        ASSERT_TRUE(fs::exists(path));
+        std::vector<uint8_t> file = ReadAll(path);
+        if (path.extension() == ".tex") {
+            int w = 0, h = 0;
+            EXPECT_TRUE(IsPng(file));
+            EXPECT_FALSE(DecodePng(file, &w, &h).empty());
+            EXPECT_GT(w, 0);
+        } else {
+            ASSERT_GE(file.size(), 128u);
+            EXPECT_EQ(0, std::memcmp(file.data(), "DDS ", 4));
+            uint32_t height = Le32(file, 12), width = Le32(file, 16), bits = Le32(file, 88);
+            EXPECT_EQ(32u, bits);
+            EXPECT_EQ(128u + width * height * 4, file.size());
+        }
+    }
+}
+
+TEST(DemoTextures, SomeTexturesComeAsDdsOnly)
+{
+    int dds = 0;
+    for (const char* name : kTextureFiles)
+        if (!fs::exists(kRunDir / (std::string(name) + ".tex"))) ++dds;
+    EXPECT_GE(dds, 2);
+}
+
+TEST(DemoTextures, ParticleAtlasesAreTransparentAtTexelZero)
+{
+    for (const char* name : {"smoke", "vapour"}) {
+        SCOPED_TRACE(name);
+        int w = 0, h = 0;
+        std::vector<uint8_t> px = DecodePng(ReadAll(TexturePath(name)), &w, &h);
+        ASSERT_FALSE(px.empty());
+        EXPECT_EQ(0, px[3]);
+        // The puffs themselves are there: the centre of cell 0 is opaque enough.
+        EXPECT_GT(px[(size_t(h / 16) * w + w / 8) * 4 + 3], 128);
+    }
+}
+
+TEST(DemoTextures, TrackRailLayersAreCutOut)
+{
+    // Plain track: the rails cover a small share of the tile, the rest is
+    // fully transparent for the alpha test.
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = DecodePng(ReadAll(TexturePath("track1A")), &w, &h);
+    ASSERT_FALSE(px.empty());
+    size_t opaque = 0, clear = 0;
+    for (size_t i = 3; i < px.size(); i += 4) {
+        opaque += px[i] > 64;
+        clear += px[i] == 0;
+    }
+    EXPECT_GT(opaque, 0u);
+    EXPECT_LT(opaque * 5, clear);
+    std::vector<uint8_t> blank = DecodePng(ReadAll(TexturePath("blank")), &w, &h);
+    for (size_t i = 3; i < blank.size(); i += 4) ASSERT_EQ(0, blank[i]);
+}
+
+TEST(DemoBitmaps, EveryBitmapIs24BitWithItsSize)
+{
+    for (const BitmapSize& b : kBitmaps) {
+        SCOPED_TRACE(b.name);
+        std::vector<uint8_t> file = ReadAll(kResourceDir / (std::string(b.name) + ".bmp"));
+        ASSERT_GE(file.size(), 54u);
+        EXPECT_EQ('B', file[0]);
+        EXPECT_EQ('M', file[1]);
+        EXPECT_EQ(24, Le16(file, 28));
+        int width = int(Le32(file, 18)), height = int(Le32(file, 22));
+        if (b.width) {
+            EXPECT_EQ(b.width, width);
+            EXPECT_EQ(b.height, height);
+        }
+        EXPECT_EQ(54u + size_t((width * 3 + 3) & ~3) * height, file.size());
+    }
+}
+
+TEST(DemoWaves, EveryWaveIs16BitMonoPcmAtItsRate)
+{
+    for (const WaveKind& k : kWaves) {
+        SCOPED_TRACE(k.name);
+        std::vector<uint8_t> file = ReadAll(kResourceDir / (std::string(k.name) + ".wav"));
+        ASSERT_GE(file.size(), 46u);
+        EXPECT_EQ(0, std::memcmp(file.data(), "RIFF", 4));
+        EXPECT_EQ(0, std::memcmp(file.data() + 8, "WAVEfmt ", 8));
+        EXPECT_EQ(1, Le16(file, 20));  // PCM
+        EXPECT_EQ(1, Le16(file, 22));  // mono
+        EXPECT_EQ(std::string(k.name) == "diesel1" ? 44100u : 22050u, Le32(file, 24));
+        EXPECT_EQ(16, Le16(file, 34));
+        EXPECT_EQ(0, std::memcmp(file.data() + 36, "data", 4));
+        uint32_t bytes = Le32(file, 40);
+        EXPECT_EQ(file.size(), 44u + bytes);
+        EXPECT_GT(bytes, 2000u); // at least about 45 ms of sound
+    }
+}
+
+TEST(DemoWaves, LoopsJoinWithoutAClick)
+{
+    for (const WaveKind& k : kWaves) {
+        if (!k.loops) continue;
+        SCOPED_TRACE(k.name);
+        std::vector<uint8_t> file = ReadAll(kResourceDir / (std::string(k.name) + ".wav"));
+        size_t n = (file.size() - 44) / 2;
+        ASSERT_GT(n, 1000u);
+        auto s = [&](size_t i) { return int(int16_t(Le16(file, 44 + 2 * i))); };
+        // The step from the last sample to the first is no bigger than the
+        // biggest step inside the sound.
+        int largest = 0;
+        for (size_t i = 1; i < n; ++i) largest = std::max(largest, std::abs(s(i) - s(i - 1)));
+        EXPECT_LE(std::abs(s(0) - s(n - 1)), largest);
+    }
+}
+
+TEST(DemoDataSet, MakingItAgainGivesTheSameBytes)
+{
+    fs::path dir = fs::temp_directory_path() / ("varnhold_datagen_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    std::string cmd = kGenerator.string() + " --resources " + (dir / "res").string() + " --run " + (dir / "run").string();
+    ASSERT_EQ(0, std::system(cmd.c_str()));
+    size_t compared = 0;
+    for (const auto& [made, built] : {std::pair{dir / "res", kResourceDir}, std::pair{dir / "run", kRunDir}})
+        for (const auto& entry : fs::directory_iterator(made)) {
+            SCOPED_TRACE(entry.path().filename().string());
+            EXPECT_TRUE(ReadAll(entry.path()) == ReadAll(built / entry.path().filename()));
+            ++compared;
+        }
+    EXPECT_GT(compared, 200u);
+    fs::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// The demo data set: every texture file, route file, bitmap and wave sound
+// the program asks for, made procedurally and deterministically.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/datagen/canvas.h"
+
+// Files by name, kept in memory until they are written out.  Texture and
+// route files go to the program's working folder; bitmaps and waves become
+// program resources.
+struct DataSet {
+    std::map<std::string, std::vector<uint8_t>> runFiles;      // "1.dtb", "earth.tex", ...
+    std::map<std::string, std::vector<uint8_t>> resourceFiles; // "wind.wav", "logo.bmp", ...
+    std::map<std::string, Image> textures;                     // every texture image, for the contact sheet
+};
+
+// Stores a texture as name.tex (PNG content) or name.dds (32-bit DDS).
+enum class TextureFile { Png, PngWithAlpha, Dds };
+void AddTexture(DataSet& set, const std::string& name, const Image& img, TextureFile kind);
+void AddBitmap(DataSet& set, const std::string& name, const Image& img);
+void AddWave(DataSet& set, const std::string& name, const std::vector<int16_t>& samples, int rate);
+
+// Text in a stroke font, upper case, digits and a little punctuation.
+// (x, y) is the left end of the baseline in pixels, `height` the cap height.
+void DrawText(Image& img, const std::string& text, float x, float y, float height, float stroke,
+              const Rgba& colour);
+float TextWidth(const std::string& text, float height);
+// One glyph with its own axes: the glyph's x axis runs along (ax, ay) and
+// its y axis (up) along (bx, by), both per unit of cap height.
+void DrawGlyphMapped(Image& img, char c, float ox, float oy, float ax, float ay, float bx, float by,
+                     float stroke, const Rgba& colour);
+
+// The generators, each adding its part of the set.
+void MakeTrackTextures(DataSet& set);
+void MakeSceneTextures(DataSet& set);   // blank, earth, trackside1, smoke, vapour
+void MakeSceneBitmaps(DataSet& set);    // sky, terrain, horizon, logo
+void MakeCabTextures(DataSet& set);     // cabgen1 to cabgen5, cab001a-d, cab101a
+void MakeVehicleTextures(DataSet& set); // loco001a-d, Loco101a, stoc001-007
+void MakeSceneryTextures(DataSet& set); // objects, trees, flora, tree shadow, landmarks
+void MakeWaves(DataSet& set);           // synthesised sounds
+void MakeSpokenWords(DataSet& set);     // the 69 words, by espeak-ng
+void MakeRouteFiles(DataSet& set);      // 1.dtb to 5.dtb
+
+// A sheet of every texture with its name, for looking at them, and below it
+// the seven turnout and crossing patterns laid out from the track tiles.
+Image MakeContactSheet(const DataSet& set);
+Image TrackPatternPreview(const DataSet& set);
