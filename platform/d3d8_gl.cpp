@@ -166,9 +166,9 @@ GLDevice* currentDevice = nullptr;  // whose context is current
 
 class GLDevice final : public CoreDevice {
 public:
-    GLDevice(IDirect3D8* owner, const D3DPRESENT_PARAMETERS& params, SDL_Window* window, bool ownsWindow,
-             SDL_GLContext context)
-        : CoreDevice(owner, params), window(window), ownsWindow(ownsWindow), context(context)
+    GLDevice(IDirect3D8* owner, const D3DPRESENT_PARAMETERS& params, int display, SDL_Window* window,
+             bool ownsWindow, SDL_GLContext context)
+        : CoreDevice(owner, params), display(display), window(window), ownsWindow(ownsWindow), context(context)
     {
         currentDevice = this;
         InitialiseContext();
@@ -179,6 +179,9 @@ public:
     HRESULT ApplyDisplayState(D3DPRESENT_PARAMETERS& params)
     {
         if (!params.Windowed) {
+            if (SDL_GetWindowDisplayIndex(window) != display)  // full screen on the adapter's own display
+                SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                      SDL_WINDOWPOS_CENTERED_DISPLAY(display));
             SDL_DisplayMode mode{};
             mode.format = params.BackBufferFormat == D3DFMT_R5G6B5 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
             mode.w = static_cast<int>(params.BackBufferWidth);
@@ -186,7 +189,9 @@ public:
             if (SDL_SetWindowDisplayMode(window, &mode) != 0) return D3DERR_INVALIDCALL;
             if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0) return D3DERR_INVALIDCALL;
             fullScreen = true;
+            ApplyGamma(gamma);
         } else if (fullScreen) {
+            RestoreStraightGamma();
             SDL_SetWindowFullscreen(window, 0);
             fullScreen = false;
             // SDL keeps reporting the screen's size until the window is sized again.
@@ -266,7 +271,10 @@ protected:
     ~GLDevice() override
     {
         if (currentDevice == this) currentDevice = nullptr;
-        if (fullScreen) SDL_SetWindowFullscreen(window, 0);
+        if (fullScreen) {
+            RestoreStraightGamma();
+            SDL_SetWindowFullscreen(window, 0);
+        }
         SDL_GL_MakeCurrent(window, nullptr);
         SDL_GL_DeleteContext(context);
         if (ownsWindow) SDL_DestroyWindow(window);
@@ -323,10 +331,23 @@ protected:
         glDrawArrays(PrimitiveMode(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
     }
 
-    // Accepted and ignored where the display refuses ramps.
+    // A ramp is a full-screen setting: in a window it is kept for the next
+    // switch to full screen and leaves the desktop alone.  Displays that
+    // refuse ramps are not an error.
     void ApplyGamma(const D3DGAMMARAMP& ramp) override
     {
+        if (!fullScreen) return;
         SDL_SetWindowGammaRamp(window, ramp.red, ramp.green, ramp.blue);
+        gammaApplied = true;
+    }
+
+    void RestoreStraightGamma()
+    {
+        if (!gammaApplied) return;
+        Uint16 straight[256];
+        for (int i = 0; i < 256; ++i) straight[i] = static_cast<Uint16>(i * 257);  // 0 .. 65535
+        SDL_SetWindowGammaRamp(window, straight, straight, straight);
+        gammaApplied = false;
     }
 
     void ReleaseTextureName(CoreTexture* texture) override
@@ -557,10 +578,12 @@ private:
         glTexCoordPointer(2, GL_FLOAT, stride, base + 24);
     }
 
+    int display;                // SDL display of the adapter
     SDL_Window* window;
     bool ownsWindow;            // made by the device for a caller without a window
     SDL_GLContext context;
     bool fullScreen = false;    // the window is in full-screen mode
+    bool gammaApplied = false;  // a ramp of ours is on the display
     int viewportWidth = 0, viewportHeight = 0;  // drawable pixels
 
     DWORD appliedRender[D3DRS_STATE_COUNT] = {};  // render states as last sent to GL
@@ -658,7 +681,7 @@ public:
             if (ownsWindow) SDL_DestroyWindow(window);
             return D3DERR_NOTAVAILABLE;
         }
-        GLDevice* made = new GLDevice(this, *params, window, ownsWindow, context);
+        GLDevice* made = new GLDevice(this, *params, static_cast<int>(adapter), window, ownsWindow, context);
         if (FAILED(made->ApplyDisplayState(*params))) {
             made->Release();
             return D3DERR_INVALIDCALL;

@@ -114,10 +114,10 @@ protected:
         device->SetRenderState(D3DRS_LIGHTING, FALSE);
     }
 
-    // Clears to black and draws two-triangle strips starting at the given vertices.
-    void DrawStrips(std::initializer_list<UINT> firsts)
+    // Clears and draws two-triangle strips starting at the given vertices.
+    void DrawStrips(std::initializer_list<UINT> firsts, D3DCOLOR background = BLACK)
     {
-        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BLACK, 1.0f, 0);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, background, 1.0f, 0);
         device->BeginScene();
         for (UINT first : firsts) device->DrawPrimitive(D3DPT_TRIANGLESTRIP, first, 2);
         device->EndScene();
@@ -193,6 +193,45 @@ TEST_F(GLDeviceTest, AlphaTestAtReference64RejectsTexelAlpha64AndKeeps65)
     EXPECT_EQ(At(frame, 8, 56), BLACK) << "alpha 64";
     EXPECT_EQ(At(frame, 56, 8), WHITE) << "alpha 65, top row";
     EXPECT_EQ(At(frame, 56, 56), 0xFF00FF00u) << "alpha 65, bottom row";
+}
+
+// A two-texel texture, red then green, across u = -1 .. 1 with point
+// sampling: the left half of the quad samples outside 0 .. 1.  The border
+// is transparent, so the blue background shows through.
+TEST_F(GLDeviceTest, AddressingModesRepeatMirrorClampOrShowTheTransparentBorder)
+{
+    constexpr D3DCOLOR RED = 0xFFFF0000u, GREEN = 0xFF00FF00u, BLUE = 0xFF0000FFu;
+    struct Case {
+        D3DTEXTUREADDRESS address;
+        D3DCOLOR atMinus075, atMinus025;  // u at pixel columns 8 and 24
+    };
+    const Case cases[] = {
+        {D3DTADDRESS_WRAP, RED, GREEN},
+        {D3DTADDRESS_MIRROR, GREEN, RED},
+        {D3DTADDRESS_CLAMP, RED, RED},
+        {D3DTADDRESS_BORDER, BLUE, BLUE},
+    };
+    UseClipSpace();
+    MakeTexture(2, 1, 1, [](UINT x, UINT) { return x == 0 ? RED : GREEN; });
+    device->SetTexture(0, texture);
+    device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_POINT);
+    device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_POINT);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    Vertex quad[4];
+    QuadCorners(-1, -1, 1, 1, 0.5f, true, quad);
+    for (Vertex& v : quad) v.u = v.u * 2.0f - 1.0f;
+    Fill(quad, 4);
+    for (const Case& c : cases) {
+        device->SetTextureStageState(0, D3DTSS_ADDRESSU, c.address);
+        DrawStrips({0}, BLUE);
+        const std::vector<uint32_t> frame = Frame();
+        EXPECT_EQ(At(frame, 8, 32), c.atMinus075) << "address " << c.address;
+        EXPECT_EQ(At(frame, 24, 32), c.atMinus025) << "address " << c.address;
+        EXPECT_EQ(At(frame, 40, 32), RED) << "address " << c.address;
+        EXPECT_EQ(At(frame, 56, 32), GREEN) << "address " << c.address;
+    }
 }
 
 // Linear vertex fog over view-space depth: the fog colour alone at the fog
