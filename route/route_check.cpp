@@ -1,0 +1,79 @@
+#include "route/route_check.h"
+
+#include <cmath>
+
+namespace {
+
+std::string At(const char* table, int index) { return std::string(table) + "[" + std::to_string(index) + "]"; }
+
+bool IsFinite(const SectionAngles& angles)
+{
+    return std::isfinite(angles.mid) && std::isfinite(angles.start) && std::isfinite(angles.delta);
+}
+
+bool IsFractionOk(float fraction) { return fraction >= 0.0f && fraction < 1.0f; }
+
+std::string FindCountFault(const RouteModel& route)
+{
+    struct Count {
+        const char* name;
+        int32_t count;
+        int32_t capacity;
+    };
+    const Count counts[] = {
+        {"curveCount", route.curveCount, CURVE_CAPACITY},
+        {"gradientCount", route.gradientCount, GRADIENT_CAPACITY},
+        {"routeEditCount", route.routeEditCount, ROUTE_EDIT_CAPACITY},
+        {"objectCount", route.objectCount, OBJECT_CAPACITY},
+        {"landmarkCount", route.landmarkCount, LANDMARK_CAPACITY},
+    };
+    for (const Count& count : counts) {
+        if (count.count < 0 || count.count > count.capacity) return std::string(count.name) + " outside its table";
+    }
+    return "";
+}
+
+std::string FindSectionFault(const RouteModel& route)
+{
+    for (int i = 0; i < ROUTE_SECTIONS; ++i) {
+        if (!IsFinite(route.sectionHeadings[i])) return At("sectionHeadings", i) + " not finite";
+        if (!IsFinite(route.sectionPitches[i])) return At("sectionPitches", i) + " not finite";
+        const PlanPosition& plan = route.planPositions[i];
+        if (!IsFractionOk(plan.xFraction) || !IsFractionOk(plan.zFraction)) {
+            return At("planPositions", i) + " fraction outside [0, 1)";
+        }
+        for (int r = 0; r < TERRAIN_ROWS; ++r) {
+            if (!std::isfinite(route.terrainHeights[r][i])) return At("terrainHeights", r) + At("", i) + " not finite";
+        }
+        for (int lane = 0; lane < LANE_COUNT; ++lane) {
+            const int32_t code = route.laneCodes[lane][i];
+            if (code < LANE_NONE || code > LANE_CODE_LAST) return At("laneCodes", lane) + At("", i) + " outside 0..49";
+        }
+    }
+    return "";
+}
+
+std::string FindObjectFault(const RouteModel& route)
+{
+    for (int k = 0; k < OBJECT_CAPACITY; ++k) {
+        const ObjectRecord& object = route.objects[k];
+        if (k >= route.objectCount) {
+            if (object.Type != 0) return At("objects", k) + " occupied after the last object";
+            continue;
+        }
+        if (object.Type == 0) return At("objects", k) + " empty among the objects";
+        if (object.Z < 0 || object.Z >= ROUTE_SECTIONS) return At("objects", k) + " off the route";
+        if (k > 0 && object.Z < route.objects[k - 1].Z) return At("objects", k) + " out of Z order";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string FindRouteModelFault(const RouteModel& route)
+{
+    std::string fault = FindCountFault(route);
+    if (fault.empty()) fault = FindSectionFault(route);
+    if (fault.empty()) fault = FindObjectFault(route);
+    return fault;
+}
