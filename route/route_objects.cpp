@@ -7,6 +7,7 @@ namespace {
 constexpr int32_t CATEGORY_GRID_POINT = 1;
 constexpr int32_t CATEGORY_TRACK_OFFSET = 2;
 constexpr int32_t OBJECT_RAISED_STRIP = 101;
+constexpr int32_t STRIP_BAND_FIRST_ROW = 8;  // band 0 covers rows 8 and 9
 constexpr int32_t OBJECT_FLORA_BAND = 250;  // its ridge counts as 1.0 lower
 constexpr int32_t OBJECT_POND = 107;        // lies in a hollow: not flattened
 constexpr int32_t FLATTENED_FIRST = 103;    // tower, wind pumps, pond, huts
@@ -69,7 +70,7 @@ void PrepareObjectAtLoad(RouteModel& route, ObjectRecord& object)
     const int64_t z = object.Z;
     if (object.Type == OBJECT_RAISED_STRIP) {
         // The strip's band X covers rows X / 2 + 8 and + 9 (division toward zero).
-        const int64_t firstRow = object.X / 2 + 8;
+        const int64_t firstRow = object.X / 2 + STRIP_BAND_FIRST_ROW;
         FlattenToCentreLine(route, z - object.Size, z + object.Size, firstRow, firstRow + 1);
     }
     if (IsFlattenedGridObject(object)) {
