@@ -84,6 +84,7 @@ int main(int argc, char** argv)
         if (preview) return 0;
         MakeWaves(set);
         MakeSpokenWords(set);
+        MakeRouteFiles(set);
         WriteAll(set.resourceFiles, resources);
         WriteAll(set.runFiles, run);
         if (!stamp.empty()) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "route/lane_codes.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
@@ -336,12 +337,7 @@ Image TrackPatternPreview(const DataSet& set)
 {
     // The five-section patterns of the turnout and crossing records, on two
     // lanes, followed and preceded by plain track.
-    static const int kPatterns[7][2][5] = {
-        {{18, 14, 10, 6, 2}, {38, 34, 30, 26, 22}},  {{40, 36, 32, 28, 24}, {20, 16, 12, 8, 4}},
-        {{25, 29, 33, 37, 41}, {38, 34, 30, 26, 22}}, {{40, 36, 32, 28, 24}, {23, 27, 31, 35, 39}},
-        {{3, 7, 11, 15, 19}, {23, 27, 31, 35, 39}},   {{25, 29, 33, 37, 41}, {5, 9, 13, 17, 21}},
-        {{40, 43, 46, 42, 41}, {38, 45, 47, 44, 39}},
-    };
+    const auto& kPatterns = TURNOUT_PATTERNS;
     const int laneW = 48, sectionH = 96, sections = 8;
     Image out(7 * (2 * laneW + 16), sections * sectionH, Rgb8(84, 104, 60));
     auto tex = [&](const std::string& name) -> const Image* {

@@ -1,0 +1,463 @@
+// The demo route: "1.dtb" to "5.dtb" over all 18,000 sections.
+//
+// Curves and gradients run ascending from section 0 without gaps.  Running
+// lines lie on lanes 2 and 3 with track ends inside both route ends; a
+// station near the start (sections 310 to 480) has a siding on lane 4 and
+// the crossovers, a second one (8,300 to 8,560) sidings on lanes 1, 4 and 5.
+// Terrain patches cut the ground beside the line and bank it up, ridge
+// ramps lift the far ridges into hills.  The lineside objects and landmarks
+// are placed against the route model that the program's own loader builds
+// from the first three files, and the whole set is loaded back and checked
+// before it is written.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "route/lane_codes.h"
+#include "route/route_check.h"
+#include "route/route_files.h"
+#include "tools/datagen/datagen.h"
+
+namespace {
+
+const float kPi = 3.1415925f; // as the program writes it
+const int kLast = ROUTE_SECTIONS - 1;
+
+// --- curves and gradients ----------------------------------------------------
+
+struct Bend {
+    int32_t first, last;  // sections
+    float curvature;      // radians per section; positive turns toward -x
+    int32_t lead;         // sections of entry and exit transition
+};
+
+// Straight track between these.  |curvature| <= 0.005 keeps the terrain
+// strips of the inner side from folding over (they reach 50 units out).
+const Bend kBends[] = {
+    {800, 1199, +0.0030f, 60},    {1600, 1999, -0.0040f, 80},   {2600, 3099, -0.0025f, 100},
+    {3400, 3799, +0.0045f, 80},   {4600, 5199, +0.0020f, 100},  {5800, 6199, -0.0050f, 60},
+    {6700, 7199, +0.0035f, 80},   {8800, 9299, -0.0030f, 80},   {10000, 10399, +0.0040f, 80},
+    {10900, 11499, -0.0020f, 100}, {12400, 12799, +0.0050f, 60}, {13300, 13899, -0.0035f, 100},
+    {14600, 14999, -0.0040f, 80}, {15600, 16199, +0.0030f, 100},
+};
+
+struct Grade {
+    int32_t first;   // section where the ramp to `pitch` starts
+    float pitch;     // radians, held after the ramp; positive climbs
+    int32_t ramp;    // sections of the ramp
+};
+
+// The pitch changes in ramps and holds.  Sections 3,060 to 4,459 fall at
+// 0.012 (about 1 in 83); the climbs stay at 1 in 140 or gentler.
+const Grade kGrades[] = {
+    {1000, +0.005f, 50}, {1950, 0.0f, 50},  {3000, -0.012f, 60}, {4460, 0.0f, 60},  {5500, +0.006f, 60},
+    {7000, 0.0f, 60},    {7600, -0.004f, 40}, {8000, 0.0f, 40},  {9000, +0.004f, 50}, {10450, 0.0f, 50},
+    {12000, -0.008f, 60}, {13460, 0.0f, 60}, {15000, +0.007f, 50}, {16350, 0.0f, 50},
+};
+
+std::vector<CurveRecord> MakeCurves()
+{
+    std::vector<CurveRecord> out;
+    int32_t at = 0;
+    for (const Bend& b : kBends) {
+        if (b.first > at) out.push_back({at, b.first - 1, 0.0f, 0, 0});
+        out.push_back({b.first, b.last, b.curvature, b.lead, b.lead});
+        at = b.last + 1;
+    }
+    out.push_back({at, kLast, 0.0f, 0, 0});
+    return out;
+}
+
+std::vector<GradientRecord> MakeGradients()
+{
+    std::vector<GradientRecord> out;
+    int32_t at = 0;
+    float pitch = 0;
+    for (const Grade& g : kGrades) {
+        if (g.first > at) out.push_back({at, g.first - 1, 0.0f});
+        out.push_back({g.first, g.first + g.ramp - 1, (g.pitch - pitch) / g.ramp});
+        pitch = g.pitch;
+        at = g.first + g.ramp;
+    }
+    out.push_back({at, kLast, 0.0f});
+    return out;
+}
+
+// --- lane codes, turnouts and terrain edits ---------------------------------
+
+RouteEditRecord LaneRun(int32_t lane, int32_t first, int32_t last, int32_t code)
+{
+    return {EDIT_LANE_RUN, lane, first, last, code, 0, 0, 0, 0};
+}
+RouteEditRecord Pattern(int32_t type, int32_t lane, int32_t first) { return {type, lane, first, 0, 0, 0, 0, 0, 0}; }
+
+// Track ends: 110 sections or more inside the route's ends, beyond where the
+// moving trains turn back (sections 260 and 17,759).
+const int32_t kLineStart = 150;
+const int32_t kLineEnd = 17849;
+
+void AddTrack(std::vector<RouteEditRecord>& edits)
+{
+    // Running lines.
+    for (int32_t lane : {2, 3}) {
+        edits.push_back(LaneRun(lane, kLineStart, kLineStart, LANE_END_PUSH_UP));
+        edits.push_back(LaneRun(lane, kLineStart + 1, kLineEnd - 1, LANE_PLAIN));
+        edits.push_back(LaneRun(lane, kLineEnd, kLineEnd, LANE_END_PUSH_DOWN));
+    }
+    // First station: a siding on lane 4 from a track end at 326, below the
+    // standing trains 2 and 3 (sections 350 to 360), joining lane 3 at 424;
+    // beyond it a crossover each way and a scissors crossover.
+    edits.push_back(LaneRun(4, 326, 326, LANE_END_PUSH_UP));
+    edits.push_back(LaneRun(4, 327, 419, LANE_PLAIN));
+    edits.push_back(Pattern(7, 3, 420));
+    edits.push_back(Pattern(4, 2, 440));
+    edits.push_back(Pattern(5, 2, 455));
+    edits.push_back(Pattern(8, 2, 470));
+    // Second station: a loop on lane 1 off lane 2, and off lane 3 a
+    // headshunt on lane 4 with the siding of train 4 on lane 5 beyond it
+    // (train 4 stands from about 8,480 to 8,510).
+    edits.push_back(Pattern(2, 1, 8300));
+    edits.push_back(LaneRun(1, 8305, 8444, LANE_PLAIN));
+    edits.push_back(Pattern(6, 1, 8445));
+    edits.push_back(Pattern(3, 3, 8350));
+    edits.push_back(LaneRun(4, 8355, 8364, LANE_PLAIN));
+    edits.push_back(Pattern(3, 4, 8365));
+    edits.push_back(LaneRun(4, 8370, 8399, LANE_PLAIN));
+    edits.push_back(LaneRun(4, 8400, 8400, LANE_END_PUSH_DOWN));
+    edits.push_back(LaneRun(5, 8370, 8554, LANE_PLAIN));
+    edits.push_back(LaneRun(5, 8555, 8555, LANE_END_PUSH_DOWN));
+}
+
+// A cutting (height > 0) or embankment (< 0) on one side: the outer rows
+// rise or fall by `height` toward the edge (rows 0 or 20) and not at all at
+// rows 7 and 13, so the ground next to the track keeps its level.  Ramps of
+// 40 sections at both ends; the three patches do not share a section.
+void AddSideEarthwork(std::vector<RouteEditRecord>& edits, int32_t first, int32_t last, bool left, float height)
+{
+    const int32_t ramp = 40;
+    int32_t r0 = left ? 0 : 13, r1 = left ? 7 : 20;
+    auto patch = [&](int32_t s0, int32_t s1, float start, float end) {
+        // c00 (s0, r0), c01 (s0, r1), c10 (s1, r0), c11 (s1, r1)
+        RouteEditRecord e{EDIT_TERRAIN_PATCH, s0, s1, r0, r1, 0, 0, 0, 0};
+        if (left) {
+            e.Param5 = start;
+            e.Param7 = end;
+        } else {
+            e.Param6 = start;
+            e.Param8 = end;
+        }
+        edits.push_back(e);
+    };
+    patch(first, first + ramp - 1, 0, height);
+    patch(first + ramp, last - ramp, height, height);
+    patch(last - ramp + 1, last, height, 0);
+}
+
+void AddRidgeHill(std::vector<RouteEditRecord>& edits, int32_t first, int32_t last, bool left, float height)
+{
+    const int32_t ramp = 100;
+    int32_t type = left ? EDIT_LEFT_RIDGE_RAMP : EDIT_RIGHT_RIDGE_RAMP;
+    edits.push_back({type, first, first + ramp - 1, 0, 0, 0, height, 0, 0});
+    edits.push_back({type, first + ramp, last - ramp, 0, 0, height, height, 0, 0});
+    edits.push_back({type, last - ramp + 1, last, 0, 0, height, 0, 0, 0});
+}
+
+void AddTerrain(std::vector<RouteEditRecord>& edits)
+{
+    // Cuttings where the line crests or runs into rising ground, embankments
+    // where it crosses low ground; both sides, or one side on a hillside.
+    struct Earthwork {
+        int32_t first, last;
+        int side; // 1 left, 2 right, 3 both
+        float height;
+    };
+    const Earthwork works[] = {
+        {1300, 1700, 3, 1.2f},   {2100, 2500, 1, -1.0f},  {2700, 2950, 2, 1.6f},   {3300, 3900, 3, -1.4f},
+        {4700, 5100, 1, 1.0f},   {5600, 6100, 3, 1.8f},   {6500, 6900, 2, -1.2f},  {7300, 7550, 3, 0.9f},
+        {9100, 9600, 3, -1.0f},  {9900, 10300, 2, 1.4f},  {11000, 11400, 3, 1.1f}, {12200, 12700, 1, -1.6f},
+        {13000, 13400, 3, 2.0f}, {14100, 14500, 2, -1.0f}, {15200, 15800, 3, 1.5f}, {16600, 17000, 1, 1.2f},
+    };
+    for (const Earthwork& w : works) {
+        if (w.side & 1) AddSideEarthwork(edits, w.first, w.last, true, w.height);
+        if (w.side & 2) AddSideEarthwork(edits, w.first, w.last, false, w.height);
+    }
+    struct Hill {
+        int32_t first, last;
+        bool left;
+        float height;
+    };
+    const Hill hills[] = {
+        {900, 1800, true, 6.0f},     {2300, 3200, false, 8.0f},  {4200, 5000, true, 5.0f},
+        {5500, 6600, false, 10.0f},  {7000, 7800, true, 7.0f},   {9500, 10600, false, 6.0f},
+        {11200, 12100, true, 9.0f},  {12600, 13800, false, 12.0f}, {14200, 15100, true, 8.0f},
+        {15800, 16900, false, 7.0f},
+    };
+    for (const Hill& h : hills) AddRidgeHill(edits, h.first, h.last, h.left, h.height);
+}
+
+// --- lineside objects --------------------------------------------------------
+
+// Deterministic choices from (section, slot).
+float Pick(int32_t section, int slot, int seed) { return Hash01(section, slot, seed); }
+
+// A record with every other field zero: facing by Orientation 0, no tilt,
+// animation at rest.
+ObjectRecord Object(int32_t type, int32_t category, int32_t z, int32_t x, int32_t size)
+{
+    return ObjectRecord{0, {0, 0, 0}, category, type, size, z, 0, x, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+enum ObjectType : int32_t {
+    OBJ_RAISED_STRIP = 101,
+    OBJ_CORNER = 102,
+    OBJ_TOWER = 103,
+    OBJ_WIND_PUMP = 104, // to 106
+    OBJ_POND = 107,
+    OBJ_HUT = 108,       // to 110
+    OBJ_TREE_SHADOW = 201,
+    OBJ_TREE_WIDE = 202, // 202..213: pictures 1..6, wide
+    OBJ_TREE_TALL = 214, // 214..225: pictures 7..12, tall
+    OBJ_FLORA_SMALL = 250,
+    OBJ_FLORA_LARGE = 251,
+};
+enum ObjectCategory : int32_t { CAT_BY_TYPE = 0, CAT_GRID_POINT = 1, CAT_TRACK_OFFSET = 2 };
+
+// Stations: no trees near the line there.
+bool InStation(int32_t z) { return (z >= 290 && z <= 500) || (z >= 8280 && z <= 8600); }
+
+// Tree pictures by terrain zone (sections 0..6,000 meadow, ..12,000 dry
+// grassland, beyond heath): picture numbers 1 to 12.
+const int kZoneTrees[3][6] = {{1, 2, 6, 7, 10, 12}, {3, 5, 6, 10, 11, 4}, {8, 9, 3, 12, 2, 8}};
+const float kZoneDensity[3] = {3.2f, 1.4f, 2.6f}; // trees per section
+
+int32_t TreeType(int picture, bool mirrored) { return 200 + 2 * picture + (mirrored ? 1 : 0); }
+
+// Size of a tree record: quad 0.05 x Size wide for pictures 1..6, 0.05 x
+// Size high for 7..12.
+int32_t TreeSize(int picture, float r) { return picture <= 6 ? int32_t(28 + 30 * r) : int32_t(26 + 22 * r); }
+float TreeHeight(int picture, int32_t size) { return picture <= 6 ? 0.025f * size : 0.05f * size; }
+
+void AddTrees(std::vector<ObjectRecord>& out)
+{
+    for (int32_t z = 0; z < ROUTE_SECTIONS; ++z) {
+        int zone = z <= 6000 ? 0 : (z <= 12000 ? 1 : 2);
+        // Woods come and go along the line.
+        float wood = ValueNoise(z / 150.0f, 0.5f, 211);
+        float count = kZoneDensity[zone] * (0.25f + 1.5f * wood);
+        int n = int(count) + (Pick(z, 0, 212) < count - int(count) ? 1 : 0);
+        for (int k = 0; k < n; ++k) {
+            int picture = kZoneTrees[zone][int(Pick(z, 10 + k, 213) * 6) % 6];
+            bool left = Pick(z, 20 + k, 214) < 0.5f;
+            int32_t size = TreeSize(picture, Pick(z, 30 + k, 215));
+            int32_t type = TreeType(picture, Pick(z, 40 + k, 216) < 0.5f);
+            bool near = Pick(z, 50 + k, 217) < 0.3f;
+            if (near && !InStation(z)) {
+                // On a grid point of the outer rows, with its shadow.
+                int32_t row = int32_t(Pick(z, 60 + k, 218) * 6); // 0..5 from the edge
+                row = left ? row + 1 : 19 - row;
+                ObjectRecord tree = Object(type, CAT_GRID_POINT, z, row, size);
+                tree.Billboard = 1;
+                out.push_back(tree);
+                ObjectRecord shadow = Object(OBJ_TREE_SHADOW, CAT_BY_TYPE, z, row, int32_t(size * 1.6f));
+                shadow.Y = TreeHeight(picture, size);
+                out.push_back(shadow);
+            } else {
+                // Beside the track on the slope out to the ridge.
+                int32_t offset = 11 + int32_t(Pick(z, 70 + k, 219) * 37);
+                ObjectRecord tree = Object(type, CAT_TRACK_OFFSET, z, left ? -offset : offset, size);
+                tree.Billboard = 1;
+                out.push_back(tree);
+            }
+        }
+        // Flora bands in the grass, a few per hundred sections.
+        if (Pick(z, 90, 221) < 0.25f) {
+            bool large = Pick(z, 91, 222) < 0.35f;
+            int32_t offset = 14 + int32_t(Pick(z, 92, 223) * 30);
+            ObjectRecord band = Object(large ? OBJ_FLORA_LARGE : OBJ_FLORA_SMALL, CAT_TRACK_OFFSET, z,
+                                       Pick(z, 93, 224) < 0.5f ? -offset : offset, 0);
+            band.Billboard = 1;
+            out.push_back(band);
+        }
+    }
+}
+
+void AddStationObjects(std::vector<ObjectRecord>& out)
+{
+    struct Platform {
+        int32_t centre, halfLength, band;
+    };
+    // Beside lane 2 (band 2, lane 1's place) at the first station, beside
+    // lane 5 (band 7) at the second.
+    const Platform platforms[] = {{380, 30, 2}, {8500, 25, 7}};
+    for (const Platform& p : platforms) {
+        out.push_back(Object(OBJ_RAISED_STRIP, CAT_BY_TYPE, p.centre, p.band, p.halfLength));
+        ObjectRecord low = Object(OBJ_CORNER, CAT_BY_TYPE, p.centre - p.halfLength, p.band, 0);
+        ObjectRecord high = Object(OBJ_CORNER, CAT_BY_TYPE, p.centre + p.halfLength, p.band, 0);
+        high.Orientation = kPi;
+        out.push_back(low);
+        out.push_back(high);
+    }
+    out.push_back(Object(OBJ_TOWER, CAT_GRID_POINT, 440, 5, 0));
+    out.push_back(Object(OBJ_TOWER, CAT_GRID_POINT, 8540, 16, 0));
+    ObjectRecord office = Object(OBJ_HUT + 1, CAT_GRID_POINT, 395, 6, 0);
+    office.Orientation = kPi / 2;
+    out.push_back(office);
+    ObjectRecord store = Object(OBJ_HUT + 2, CAT_GRID_POINT, 8470, 15, 0);
+    store.Orientation = kPi / 2;
+    out.push_back(store);
+}
+
+void AddFarmsteads(std::vector<ObjectRecord>& out)
+{
+    // Wind pumps with their ponds, and lineside huts.
+    for (int32_t z = 700; z < 17500; z += 450) {
+        if (InStation(z)) continue;
+        bool left = Pick(z, 1, 231) < 0.5f;
+        int32_t kind = int32_t(Pick(z, 2, 232) * 3);
+        ObjectRecord pump = Object(OBJ_WIND_PUMP + kind, CAT_GRID_POINT, z, left ? 3 : 17, int32_t(10 + Pick(z, 3, 233) * 50));
+        pump.Orientation = Pick(z, 4, 234) * 2 * kPi - kPi;
+        out.push_back(pump);
+        ObjectRecord pond = Object(OBJ_POND, CAT_GRID_POINT, z + 3, left ? 1 : 19, 0);
+        out.push_back(pond);
+    }
+    for (int32_t z = 950; z < 17500; z += 900) {
+        if (InStation(z)) continue;
+        bool left = Pick(z, 5, 235) < 0.5f;
+        ObjectRecord hut = Object(OBJ_HUT + int32_t(Pick(z, 6, 236) * 3), CAT_GRID_POINT, z, left ? 5 : 15, 0);
+        hut.Orientation = kPi / 2;
+        out.push_back(hut);
+    }
+}
+
+std::vector<ObjectRecord> MakeObjects()
+{
+    std::vector<ObjectRecord> out;
+    AddStationObjects(out);
+    AddFarmsteads(out);
+    AddTrees(out);
+    std::stable_sort(out.begin(), out.end(), [](const ObjectRecord& a, const ObjectRecord& b) { return a.Z < b.Z; });
+    if (out.size() > size_t(OBJECT_CAPACITY)) throw std::logic_error("too many lineside objects");
+    return out;
+}
+
+// --- landmarks ---------------------------------------------------------------
+
+enum LandmarkType : int32_t {
+    LM_HORIZON = 1,
+    LM_LARGE_HILL = 101, // to 106
+    LM_SMALL_HILL = 107, // to 110
+    LM_MAST = 120,
+    LM_ENCLOSURE = 121,
+    LM_PANEL = 122,
+    LM_BOARD = 123,      // to 126
+};
+
+// A landmark `distance` units out from the centre line at the end of
+// section s, on the row-20 side when distance > 0, at the ground's height
+// there less `sink`.
+LandmarkRecord Landmark(const RouteModel& route, int32_t type, int32_t s, float distance, float sink, int32_t range)
+{
+    LandmarkRecord l;
+    std::memset(&l, 0, sizeof l);
+    const PlanPosition& p = route.planPositions[s];
+    float h = route.sectionHeadings[s].start;
+    l.Type = type;
+    l.RangeLow = std::max(0, s - range);
+    l.RangeHigh = std::min(kLast, s + range);
+    l.X = float(double(p.x) + p.xFraction + std::cos(h) * distance);
+    l.Z = float(double(p.z) + p.zFraction + std::sin(h) * distance);
+    int ridge = distance < 0 ? LEFT_RIDGE_ROW : RIGHT_RIDGE_ROW;
+    l.Y = std::min(route.terrainHeights[CENTRE_ROW][s], route.terrainHeights[ridge][s]) - sink;
+    // Turned to face the line: the model's z axis toward the track.
+    l.Orientation = -(h + (distance > 0 ? kPi / 2 : -kPi / 2));
+    return l;
+}
+
+std::vector<LandmarkRecord> MakeLandmarks(const RouteModel& route)
+{
+    std::vector<LandmarkRecord> out;
+    // The horizon disc follows the line's height, a little below the ground.
+    for (int32_t s = 250; s < ROUTE_SECTIONS; s += 500) {
+        LandmarkRecord horizon;
+        std::memset(&horizon, 0, sizeof horizon);
+        horizon.Type = LM_HORIZON;
+        horizon.RangeLow = s - 251;
+        horizon.RangeHigh = std::min(ROUTE_SECTIONS, s + 251);
+        horizon.Y = route.terrainHeights[CENTRE_ROW][s] - 1.5f;
+        out.push_back(horizon);
+    }
+    // Large hills stand 600 to 700 units out: the hill is 928 by 720 units
+    // at its foot, so its near edge stays over 240 units from the line.
+    for (int32_t s = 600, k = 0; s < 17600; s += 1400, ++k) {
+        float side = (k % 2) ? 1.0f : -1.0f;
+        out.push_back(Landmark(route, LM_LARGE_HILL + k % 6, s, side * (600 + 100 * Pick(s, 1, 241)), 4.0f, 900));
+    }
+    for (int32_t s = 1100, k = 0; s < 17600; s += 700, ++k) {
+        float side = (k % 3 == 0) ? 1.0f : -1.0f;
+        out.push_back(Landmark(route, LM_SMALL_HILL + k % 4, s, side * (250 + 150 * Pick(s, 2, 242)), 1.0f, 600));
+    }
+    // Structures nearer the line.
+    struct Near {
+        int32_t type, section;
+        float distance;
+    };
+    const Near structures[] = {
+        {LM_MAST, 2200, 180},       {LM_MAST, 9800, -220},      {LM_MAST, 15400, 160},
+        {LM_ENCLOSURE, 4000, -170}, {LM_ENCLOSURE, 11800, 200}, {LM_PANEL, 7400, 160},
+        {LM_PANEL, 13600, -180},    {LM_BOARD, 1500, 150},      {LM_BOARD + 1, 5200, -160},
+        {LM_BOARD + 2, 10700, 155}, {LM_BOARD + 3, 16300, -150},
+    };
+    for (const Near& n : structures) out.push_back(Landmark(route, n.type, n.section, n.distance, 0.2f, 500));
+    if (out.size() > size_t(LANDMARK_CAPACITY)) throw std::logic_error("too many landmarks");
+    return out;
+}
+
+template <typename Record>
+std::vector<uint8_t> Bytes(const std::vector<Record>& records)
+{
+    std::vector<uint8_t> out(records.size() * sizeof(Record));
+    if (!records.empty()) std::memcpy(out.data(), records.data(), out.size());
+    return out;
+}
+
+// Loads the images with the program's loader; throws on any fault.
+void LoadChecked(RouteModel& route, const RouteFileImages& images)
+{
+    RouteLoadReport report;
+    if (LoadRoute(route, OpenRouteImages(images), &report) != 0) throw std::runtime_error("route load failed: " + report.error);
+    for (int k = 0; k < ROUTE_FILE_COUNT; ++k) {
+        const RouteFileReport& f = report.files[k];
+        if (f.recordsDropped || f.trailingBytes || f.overCapacity)
+            throw std::runtime_error(std::string("route file ") + ROUTE_FILE_NAMES[k] + " not read whole");
+    }
+    std::string fault = FindRouteModelFault(route);
+    if (!fault.empty()) throw std::runtime_error("route model fault: " + fault);
+}
+
+} // namespace
+
+void MakeRouteFiles(DataSet& set)
+{
+    std::vector<RouteEditRecord> edits;
+    AddTrack(edits);
+    AddTerrain(edits);
+    if (edits.size() > size_t(ROUTE_EDIT_CAPACITY)) throw std::logic_error("too many route edits");
+
+    RouteFileImages images;
+    images[0] = Bytes(MakeCurves());
+    images[1] = Bytes(MakeGradients());
+    images[2] = Bytes(edits);
+    images[3] = std::vector<uint8_t>();
+    images[4] = std::vector<uint8_t>();
+    // The landmarks are placed on the route the first three files make.
+    auto route = std::make_unique<RouteModel>();
+    LoadChecked(*route, images);
+    images[3] = Bytes(MakeObjects());
+    images[4] = Bytes(MakeLandmarks(*route));
+    LoadChecked(*route, images);
+    for (int k = 0; k < ROUTE_FILE_COUNT; ++k) set.runFiles[ROUTE_FILE_NAMES[k]] = *images[k];
+}
