@@ -219,6 +219,7 @@ protected:
     virtual HRESULT PresentBackEnd() = 0;
     virtual void ClearBackEnd(DWORD flags, D3DCOLOR color, float z) = 0;
     virtual void DrawBackEnd(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount) = 0;
+    virtual void SceneBegins() {}
     virtual void ApplyGamma(const D3DGAMMARAMP&) {}
     virtual void ReleaseTextureName(CoreTexture*) {}
     // Every call, with its arguments as numbers (the recording device keeps them).

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int CONTEXT_MAJOR = 2, CONTEXT_MINOR = 1;
+constexpr GLuint UNKNOWN_TEXTURE = 0xFFFFFFFFu;  // binding not known: the next bind is sent
 constexpr int DEFAULT_WINDOW_WIDTH = 640, DEFAULT_WINDOW_HEIGHT = 480;  // own window without a size
 
 // llvmpipe maps and frees large buffers on every draw; with glibc's default
@@ -270,12 +271,14 @@ public:
 protected:
     ~GLDevice() override
     {
-        if (currentDevice == this) currentDevice = nullptr;
         if (fullScreen) {
             RestoreStraightGamma();
             SDL_SetWindowFullscreen(window, 0);
         }
-        SDL_GL_MakeCurrent(window, nullptr);
+        if (currentDevice == this) {  // another device's current context stays current
+            SDL_GL_MakeCurrent(window, nullptr);
+            currentDevice = nullptr;
+        }
         SDL_GL_DeleteContext(context);
         if (ownsWindow) SDL_DestroyWindow(window);
     }
@@ -322,6 +325,21 @@ protected:
         if (depthMasked) glDepthMask(GL_TRUE);
         if (mask) glClear(mask);
         if (depthMasked) glDepthMask(GL_FALSE);
+    }
+
+    // Other users of the context between frames (the settings dialog draws
+    // with it) leave GL's state as they like: once a frame everything is
+    // sent again.
+    void SceneBegins() override
+    {
+        MakeCurrent();
+        InitialiseContext();
+        renderApplied = false;
+        combineApplied = false;
+        boundTexture = UNKNOWN_TEXTURE;
+        viewportWidth = viewportHeight = -1;
+        UpdateViewport();
+        dirty = DIRTY_ALL;
     }
 
     void DrawBackEnd(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount) override
@@ -380,6 +398,12 @@ private:
         glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);  // no specular highlights
         glFogi(GL_FOG_MODE, GL_LINEAR);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisable(GL_COLOR_MATERIAL);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glShadeModel(GL_SMOOTH);
         glMatrixMode(GL_MODELVIEW);
     }
 

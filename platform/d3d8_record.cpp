@@ -576,6 +576,7 @@ HRESULT CoreDevice::BeginScene()
     Note("BeginScene", {});
     if (inScene) return D3DERR_INVALIDCALL;
     inScene = true;
+    SceneBegins();
     return D3D_OK;
 }
 

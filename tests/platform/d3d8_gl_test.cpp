@@ -424,6 +424,25 @@ TEST_F(GLDeviceTest, ResetChangesTheBackBufferAndSwitchesFullScreenAndBack)
     EXPECT_EQ(Frame()[0], 0xFF00FF00u);  // back to the window's own size
 }
 
+// Each device draws with its own context, whichever was used last, and
+// releasing one leaves the other drawing.
+TEST_F(GLDeviceTest, TwoDevicesEachDrawIntoTheirOwnWindow)
+{
+    D3DPRESENT_PARAMETERS p = WindowParameters(WINDOW_SIZE, WINDOW_SIZE);
+    IDirect3DDevice8* other = nullptr;
+    ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &other), D3D_OK);
+    other->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFF0000u, 1.0f, 0);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00u, 1.0f, 0);
+    int width = 0, height = 0;
+    std::vector<uint32_t> texels;
+    ASSERT_TRUE(ReadBackFrame(other, &width, &height, &texels));
+    EXPECT_EQ(texels[0], 0xFFFF0000u);
+    EXPECT_EQ(Frame()[0], 0xFF00FF00u);
+    EXPECT_EQ(other->Release(), 0u);  // not the device used last
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+    EXPECT_EQ(Frame()[0], 0xFF0000FFu);
+}
+
 // A texture may outlive its device's last caller reference; the device
 // stays until the texture goes.
 TEST_F(GLDeviceTest, ReleaseLeavesTheDeviceToTheTexturesStillHoldingIt)
