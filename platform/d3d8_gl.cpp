@@ -417,11 +417,13 @@ private:
         glViewport(0, 0, w, h);  // the back buffer stretches over the whole window
     }
 
+    // Uploads bind too, so a changed binding makes the next draw bind its own.
     void BindTexture(GLuint name)
     {
         if (boundTexture == name) return;
         glBindTexture(GL_TEXTURE_2D, name);
         boundTexture = name;
+        dirty |= DIRTY_TEXTURE;
     }
 
     void ApplyStates()

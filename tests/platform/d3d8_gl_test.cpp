@@ -195,6 +195,34 @@ TEST_F(GLDeviceTest, AlphaTestAtReference64RejectsTexelAlpha64AndKeeps65)
     EXPECT_EQ(At(frame, 56, 56), 0xFF00FF00u) << "alpha 65, bottom row";
 }
 
+// Making and filling another texture between two draws leaves the draws
+// with the texture set on the stage.
+TEST_F(GLDeviceTest, UploadingAnotherTextureKeepsTheStagesTexture)
+{
+    UseClipSpace();
+    MakeTexture(2, 2, 0, [](UINT, UINT) { return 0xFFFF0000u; });
+    device->SetTexture(0, texture);
+    Vertex quads[8];
+    QuadCorners(-1, -1, 0, 1, 0.5f, true, quads);
+    QuadCorners(0, -1, 1, 1, 0.5f, true, quads + 4);
+    Fill(quads, 8);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BLACK, 1.0f, 0);
+    device->BeginScene();
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    IDirect3DTexture8* other = nullptr;
+    ASSERT_EQ(device->CreateTexture(2, 2, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &other), D3D_OK);
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(other->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    for (int i = 0; i < 4; ++i) static_cast<uint32_t*>(locked.pBits)[i] = 0xFF00FF00u;
+    other->UnlockRect(0);
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 4, 2);
+    device->EndScene();
+    const std::vector<uint32_t> frame = Frame();
+    EXPECT_EQ(At(frame, 16, 32), 0xFFFF0000u);
+    EXPECT_EQ(At(frame, 48, 32), 0xFFFF0000u);
+    other->Release();
+}
+
 // A two-texel texture, red then green, across u = -1 .. 1 with point
 // sampling: the left half of the quad samples outside 0 .. 1.  The border
 // is transparent, so the blue background shows through.
