@@ -1,0 +1,100 @@
+#include "route/track_pose.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "route/camera_window.h"
+
+namespace {
+
+// One step below the single-precision pi: the curve offset's sine runs
+// over this, not over 3.1415927.
+constexpr float kBulgePi = 3.1415925f;
+constexpr float kBulgeDepth = 0.11f;  // sections, at the middle of a bend of sin(delta) = 1
+
+struct TrackTables {
+    const RouteModel* route;     // null: level, straight track everywhere
+    CameraWindow* window;        // null: no window to lay or read
+};
+TrackTables tables{};
+
+bool OnRoute(int32_t section) { return section >= 0 && section < ROUTE_SECTIONS; }
+
+}  // namespace
+
+void BindTrackTables(const RouteModel* route, CameraWindow* window)
+{
+    tables.route = route;
+    tables.window = window;
+}
+
+const RouteModel* BoundTrackRoute() { return tables.route; }
+CameraWindow* BoundCameraWindow() { return tables.window; }
+
+SectionAngles HeadingAt(int32_t section)
+{
+    if (tables.route == nullptr || !OnRoute(section)) return SectionAngles{};
+    return tables.route->sectionHeadings[section];
+}
+
+SectionAngles PitchAt(int32_t section)
+{
+    if (tables.route == nullptr || !OnRoute(section)) return SectionAngles{};
+    return tables.route->sectionPitches[section];
+}
+
+float TerrainHeightAt(int32_t row, int32_t section)
+{
+    if (tables.route == nullptr) return 0.0f;
+    return tables.route->terrainHeights[std::clamp(row, 0, TERRAIN_ROWS - 1)]
+                                       [std::clamp(section, 0, ROUTE_SECTIONS - 1)];
+}
+
+int32_t LaneCodeAt(int32_t lane, int32_t section)
+{
+    if (tables.route == nullptr || lane < 0 || lane >= LANE_COUNT || !OnRoute(section)) return LANE_NONE;
+    return tables.route->laneCodes[lane][section];
+}
+
+VehiclePlacement ComputeTrackPose(VehiclePlacement placement)
+{
+    const SectionAngles heading = HeadingAt(placement.section);
+    const SectionAngles pitch = PitchAt(placement.section);
+    const float f = placement.fraction;
+    placement.yaw = -(heading.start + f * heading.delta);
+    placement.pitch = -(pitch.start + f * pitch.delta);
+    // The curve offset lies along the lateral axis of the section start:
+    // zero at both ends, deepest at the middle.
+    const float t = kBulgeDepth * std::sin(kBulgePi * f);
+    const float b = std::sin(heading.delta) * t;
+    placement.bulgeX = std::cos(heading.start) * b;
+    placement.bulgeZ = std::sin(heading.start) * b;
+    return placement;
+}
+
+float ComputeLaneLengthFactor(int32_t lane, int32_t section)
+{
+    const float delta = HeadingAt(section).delta;
+    // A line 0.5 x (lane - 2.5) off the section's chord, as if the route
+    // bent by delta at both ends.
+    return 1.0f + std::tan(0.5f * delta) * (static_cast<float>(lane) - CENTRE_LANE);
+}
+
+D3DXVECTOR3 ComputeLanePoint(ViewState q)
+{
+    if (tables.window == nullptr) return D3DXVECTOR3(0.0f, 0.0f, 0.0f);
+    const CameraWindow& window = *tables.window;
+    const int32_t lane = std::clamp(q.lane, 0, TRACK_LANES - 1);
+    const int32_t entry = std::clamp(q.section, 0, WINDOW_ENTRIES - 2);
+    // Lane L's band runs from half-row 17 + L to 18 + L (8.5 + 0.5 L to 9 + 0.5 L rows).
+    const int32_t lower = 2 * WINDOW_TRACKBED_FIRST_ROW + 1 + lane;
+    D3DXVECTOR3 m[2];
+    for (int32_t k = 0; k < 2; ++k) {
+        const D3DXVECTOR3 a = WindowHalfRowPoint(window, lower, entry + k);
+        const D3DXVECTOR3 b = WindowHalfRowPoint(window, lower + 1, entry + k);
+        m[k] = D3DXVECTOR3((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f);
+    }
+    const float f = q.fraction;
+    return D3DXVECTOR3(m[0].x + (m[1].x - m[0].x) * f, m[0].y + (m[1].y - m[0].y) * f,
+                       m[0].z + (m[1].z - m[0].z) * f);
+}
