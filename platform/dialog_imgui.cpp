@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/sdl_event_pump.h"
 
 DialogHook CurrentDialogHook();
 
@@ -160,6 +161,34 @@ int DefaultButtonId(const DialogWindow& dialog)
     return IDOK;
 }
 
+// The open dialog's keyboard answer, taken by the event observer.
+struct ModalInput {
+    DialogWindow* dialog;
+    int buttonPressed;  // IDOK/IDCANCEL from Enter, Escape or a close request; 0 none
+};
+ModalInput modal;
+
+// Sees every SDL event while the dialog is open.  Input goes to ImGui only;
+// window events pass on to the window layer, so a close request still
+// arrives as WM_CLOSE once the dialog has ended (as Cancel).
+bool ObserveDialogEvent(const SDL_Event& event)
+{
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    if (event.type == SDL_QUIT) {
+        modal.buttonPressed = IDCANCEL;
+        return false;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) modal.buttonPressed = IDCANCEL;
+        return false;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) modal.buttonPressed = IDCANCEL;
+    if (event.type == SDL_KEYDOWN &&
+        (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
+        modal.buttonPressed = DefaultButtonId(*modal.dialog);
+    return true;
+}
+
 }  // namespace
 
 INT_PTR RunModalDialog(HWND owner, DialogWindow* dialog, LPARAM param)
@@ -195,23 +224,14 @@ INT_PTR RunModalDialog(HWND owner, DialogWindow* dialog, LPARAM param)
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL2_Init();
 
-    std::vector<SDL_Event> deferred;  // a close request, for the owner's loop afterwards
+    modal = ModalInput{dialog, 0};
+    SetSdlEventObserver(ObserveDialogEvent);
     while (!dialog->ended) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            ImGui_ImplSDL2_ProcessEvent(&event);
-            const bool closeRequest =
-                event.type == SDL_QUIT ||
-                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
-            if (closeRequest) {
-                deferred.push_back(event);
-                ClickButton(dialog, IDCANCEL);
-            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
-                ClickButton(dialog, IDCANCEL);
-            } else if (event.type == SDL_KEYDOWN &&
-                       (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
-                ClickButton(dialog, DefaultButtonId(*dialog));
-            }
+        PumpWindowEvents();
+        if (modal.buttonPressed != 0) {
+            const int button = modal.buttonPressed;
+            modal.buttonPressed = 0;
+            ClickButton(dialog, button);
         }
         if (dialog->ended) break;
 
@@ -255,12 +275,13 @@ INT_PTR RunModalDialog(HWND owner, DialogWindow* dialog, LPARAM param)
         SDL_Delay(kFrameDelayMs);
     }
 
+    SetSdlEventObserver(nullptr);
+    modal = ModalInput{};
     ImGui_ImplOpenGL2_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(imgui);
     ImGui::SetCurrentContext(previous);
     if (background != 0) glDeleteTextures(1, &background);
     SDL_SetRelativeMouseMode(wasRelative);
-    for (SDL_Event& event : deferred) SDL_PushEvent(&event);
     return dialog->result;
 }

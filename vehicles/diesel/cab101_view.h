@@ -1,0 +1,15 @@
+// The diesel locomotive's cab interior (type 101), drawn in cab view.
+#pragma once
+
+#include "platform/d3d8.h"
+#include "platform/dsound.h"
+#include "trains/train_state.h"
+#include "trains/vehicle_state.h"
+
+HRESULT BuildCab101View(IDirect3DDevice8* device, IDirectSound8* directSound);
+// Safe when nothing, or only part, was built.
+void ReleaseCab101View();
+// cabgen3 to cabgen5 are the shared cab panel textures.
+void RenderCab101View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen3,
+                      IDirect3DTexture8* cabgen4, IDirect3DTexture8* cabgen5, TrainState train, VehicleState vehicle,
+                      float frameTime);

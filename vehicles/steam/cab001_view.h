@@ -1,0 +1,14 @@
+// The steam locomotive's cab interior (type 1), drawn in cab view.
+#pragma once
+
+#include "platform/d3d8.h"
+#include "platform/dsound.h"
+#include "trains/train_state.h"
+#include "trains/vehicle_state.h"
+
+HRESULT BuildCab001View(IDirect3DDevice8* device, IDirectSound8* directSound);
+// Safe when nothing, or only part, was built.
+void ReleaseCab001View();
+// cabgen1 and cabgen2 are the shared cab panel textures.
+void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen1,
+                      IDirect3DTexture8* cabgen2, TrainState train, VehicleState vehicle, float frameTime);
