@@ -7,6 +7,7 @@
 // each model's colours, to be laid out region by region with those models.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "tools/datagen/datagen.h"
@@ -33,61 +34,117 @@ Image Painted(int w, int h, const Rgba& base, int seed, int panels)
 
 // --- trees -------------------------------------------------------------------
 // Billboards use the whole picture; the alpha test keeps texels above 144 or
-// 176, so the crown is cut out with full alpha and the rest is transparent.
-// Kinds 1 to 12: broadleaf trees, conifers, birches and bushes, each in its
-// own shape and shade.
-struct TreeKind {
-    int shape;          // 0 round crown, 1 conifer, 2 tall narrow, 3 bush
-    Rgba leaf;
-    float crownWidth;   // share of the picture width
-    float trunkHeight;  // share of the picture height below the crown
+// 176, so crowns are cut out with full alpha and the rest is transparent.
+// Pictures 1 to 6 go on quads twice as wide as high (broad trees, groups,
+// scrub); pictures 7 to 12 on quads twice as high as wide (single trees).
+
+// One crown: a blob of foliage with a ragged edge, lit from the upper left.
+// (cx, cy) centre and (rx, ry) radii in pixels; `cone` > 0 narrows it upward
+// into a conifer with tiers of branches.
+struct Crown {
+    float cx, cy, rx, ry;
+    float cone;
 };
 
-const TreeKind kTrees[12] = {
-    {0, Rgb8(62, 96, 40), 0.90f, 0.28f},  {0, Rgb8(78, 108, 44), 0.80f, 0.32f},
-    {1, Rgb8(38, 70, 44), 0.70f, 0.10f},  {1, Rgb8(46, 82, 50), 0.55f, 0.08f},
-    {2, Rgb8(90, 118, 52), 0.45f, 0.25f}, {0, Rgb8(96, 112, 46), 0.95f, 0.22f},
-    {3, Rgb8(70, 100, 48), 0.95f, 0.04f}, {3, Rgb8(88, 106, 56), 0.90f, 0.03f},
-    {1, Rgb8(34, 62, 40), 0.62f, 0.12f},  {0, Rgb8(110, 118, 50), 0.85f, 0.30f},
-    {2, Rgb8(72, 104, 46), 0.40f, 0.30f}, {3, Rgb8(60, 90, 42), 1.00f, 0.02f},
-};
-
-Image Tree(const TreeKind& k, int seed)
+void DrawCrown(Image& img, const Crown& c, const Rgba& leaf, int seed)
 {
-    const int w = 128, h = 256;
-    Image img(w, h, Rgba{k.leaf.r, k.leaf.g, k.leaf.b, 0});
-    // Trunk.
-    if (k.shape != 3) {
-        float trunkW = k.shape == 2 ? 5 : 8;
-        FillRect(img, w / 2 - trunkW / 2, h * 0.45f, w / 2 + trunkW / 2, h - 1,
-                 k.shape == 2 ? Rgb8(200, 196, 184) : Rgb8(72, 56, 42));
-    }
-    float crownTop = 4, crownBottom = h * (1 - k.trunkHeight);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float px = (x + 0.5f) / w - 0.5f, py = (y + 0.5f - crownTop) / (crownBottom - crownTop); // 0 top, 1 bottom
-            float halfWidth;
-            switch (k.shape) {
-            case 1: halfWidth = k.crownWidth / 2 * py; break;                         // cone
-            case 2: halfWidth = k.crownWidth / 2 * std::sin(kPi * Clamp01(py)); break; // narrow spindle
-            case 3: { // low dome on the ground, in the lower half of the picture
-                float d = (py - 0.75f) / 0.3f;
-                halfWidth = k.crownWidth / 2 * std::sqrt(Clamp01(1 - d * d));
-                break;
+    for (int y = int(c.cy - c.ry - 2); y <= int(c.cy + c.ry + 2); ++y)
+        for (int x = int(c.cx - c.rx - 2); x <= int(c.cx + c.rx + 2); ++x) {
+            if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+            float dx = (x + 0.5f - c.cx) / c.rx, dy = (y + 0.5f - c.cy) / c.ry; // -1..1
+            float rough = Fbm(x / 7.0f, y / 7.0f, seed, 4);
+            float reach;
+            if (c.cone > 0) {
+                float t = Clamp01((dy + 1) / 2);                          // 0 top, 1 bottom
+                float tiers = 0.82f + 0.18f * std::fabs(std::sin(t * 5.5f * kPi));
+                reach = t * tiers - std::fabs(dx);
+            } else {
+                reach = 1 - std::sqrt(dx * dx + dy * dy);
             }
-            default: halfWidth = k.crownWidth / 2 * std::sqrt(Clamp01(1 - (2 * py - 1) * (2 * py - 1))); break;
-            }
-            if (py < 0 || py > 1) continue;
-            float rough = Fbm(x / 10.0f, y / 10.0f, seed, 4);
-            float edge = halfWidth * (0.75f + 0.5f * rough) - std::fabs(px);
-            if (k.shape == 1) edge -= 0.03f * (0.5f + 0.5f * std::sin(py * 40)); // tiers of branches
+            float edge = reach + 0.28f * (rough - 0.5f);
             if (edge <= 0) continue;
-            float light = 0.65f + 0.55f * Clamp01(0.5f - px * 1.2f - py * 0.3f) + 0.2f * (rough - 0.5f);
-            float speckle = Hash01(x / 3, y / 3, seed + 1);
-            Rgba c = Shade(k.leaf, light * (0.85f + 0.3f * speckle));
-            c.a = Clamp01(edge * w / 2); // about two texels of edge
-            BlendPixel(img, x, y, Rgba{c.r, c.g, c.b, 1}, c.a);
+            float light = 0.7f + 0.5f * Clamp01(0.4f - 0.5f * dx - 0.6f * dy) + 0.3f * (rough - 0.5f);
+            float speckle = Hash01(x / 2, y / 2, seed + 1);
+            Rgba p = Shade(leaf, light * (0.82f + 0.3f * speckle));
+            BlendPixel(img, x, y, Rgba{p.r, p.g, p.b, 1}, Clamp01(edge * std::min(c.rx, c.ry) * 0.5f));
         }
+}
+
+void DrawTrunk(Image& img, float x, float top, float bottom, float width, const Rgba& bark)
+{
+    FillRect(img, x - width / 2, top, x + width / 2, bottom, bark);
+}
+
+// Pictures made of one trunk and one crown: the trunk's top and width, the
+// crown, its colour.
+struct SingleTree {
+    int picture;
+    float trunkTop, trunkWidth;
+    Crown crown;
+    Rgba leaf;
+};
+
+const SingleTree kSingleTrees[] = {
+    {1, 60, 10, {128, 56, 118, 52, 0}, Rgb8(64, 96, 40)},   // broad oak
+    {6, 70, 9, {128, 60, 96, 58, 0}, Rgb8(88, 110, 46)},    // broad round tree
+    {7, 150, 9, {64, 100, 60, 96, 0}, Rgb8(62, 96, 40)},    // tall broadleaf
+    {8, 200, 7, {64, 116, 60, 112, 1}, Rgb8(38, 70, 44)},   // conifer
+    {9, 210, 6, {64, 120, 40, 116, 1}, Rgb8(30, 58, 38)},   // narrow dark conifer
+    {10, 160, 8, {64, 110, 62, 86, 0}, Rgb8(104, 122, 52)}, // light broadleaf
+    {11, 200, 6, {64, 112, 26, 108, 0}, Rgb8(74, 106, 46)}, // poplar
+};
+
+// Pictures of several crowns, drawn in order (back to front).
+struct GroupCrown {
+    int picture;
+    float trunkWidth; // 0: no trunk shows
+    Crown crown;
+    Rgba leaf;
+    int seedOffset;
+};
+
+const GroupCrown kGroupCrowns[] = {
+    {2, 6, {70, 62, 56, 56, 0}, Rgb8(72, 104, 44), 0},  {2, 7, {184, 58, 62, 56, 0}, Rgb8(60, 92, 40), 7},
+    {2, 0, {128, 78, 48, 44, 0}, Rgb8(80, 110, 48), 9}, {4, 0, {128, 90, 124, 36, 0}, Rgb8(58, 88, 42), 0},
+    {4, 0, {70, 80, 60, 40, 0}, Rgb8(66, 96, 44), 3},   {4, 0, {190, 82, 62, 40, 0}, Rgb8(62, 92, 42), 5},
+};
+
+Image TreePicture(int n)
+{
+    const Rgba bark = Rgb8(70, 54, 40), birch = Rgb8(214, 210, 198);
+    int seed = 500 + n;
+    bool wide = n <= 6;
+    Image img(wide ? 256 : 128, wide ? 128 : 256, Rgba{0.3f, 0.4f, 0.2f, 0});
+    for (const SingleTree& t : kSingleTrees)
+        if (t.picture == n) {
+            DrawTrunk(img, t.crown.cx, t.trunkTop, float(img.height), t.trunkWidth, bark);
+            DrawCrown(img, t.crown, t.leaf, seed);
+            return img;
+        }
+    switch (n) {
+    case 2: // group of three
+    case 4: // hedge
+        for (const GroupCrown& g : kGroupCrowns) {
+            if (g.picture != n) continue;
+            if (g.trunkWidth > 0) DrawTrunk(img, g.crown.cx, g.crown.cy + 6, float(img.height), g.trunkWidth, bark);
+            DrawCrown(img, g.crown, g.leaf, seed + g.seedOffset);
+        }
+        break;
+    case 3: // low scrub
+        for (int k = 0; k < 5; ++k)
+            DrawCrown(img, {28.0f + 50 * k, 100.0f - 8 * (k % 2), 34, 28, 0}, Rgb8(96, 104, 56), seed + k);
+        break;
+    case 5: // dry shrubs
+        for (int k = 0; k < 4; ++k)
+            DrawCrown(img, {36.0f + 62 * k, 96.0f, 36, 32, 0}, Rgb8(132, 126, 66), seed + k);
+        break;
+    case 12: // birch
+        DrawTrunk(img, 64, 90, 256, 6, birch);
+        for (int k = 0; k < 8; ++k) FillRect(img, 61, 120.0f + 16 * k, 67, 123.0f + 16 * k, Rgb8(40, 36, 32));
+        DrawCrown(img, {64, 86, 52, 80, 0}, Rgb8(112, 138, 62), seed);
+        break;
+    default: throw std::logic_error("no tree picture " + std::to_string(n));
+    }
     return img;
 }
 
@@ -179,19 +236,68 @@ Image DialAtlas(const Rgba& face, const Rgba& ink, int ticks[4])
 
 } // namespace
 
+// Window areas of the cab pictures.  A pane keeps a frame of `frame` texels
+// in the surrounding colour; inside it is glass of the given alpha (0: an
+// opening that the alpha test drops; a little more: a tint that the cabs'
+// glass passes draw blended).
+void Pane(Image& img, float u0, float v0, float u1, float v1, float alpha, int frame)
+{
+    int x0 = int(u0 * img.width) + frame, x1 = int(u1 * img.width) - frame;
+    int y0 = int(v0 * img.height) + frame, y1 = int(v1 * img.height) - frame;
+    for (int y = std::max(0, y0); y < std::min(img.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(img.width, x1); ++x) {
+            float sheen = 0.08f * Clamp01(1 - std::fabs(float(x - x0) / std::max(1, x1 - x0) - float(y - y0) / std::max(1, y1 - y0)) * 4);
+            img.At(x, y) = Rgba{0.62f + sheen, 0.7f + sheen, 0.74f + sheen, alpha};
+        }
+}
+
+// Four windows side by side across v in the strip u0..u1 of a wall picture.
+void WindowRow(Image& img, float u0, float u1, float v0, float v1, int count, float alpha)
+{
+    float step = (v1 - v0) / count, gap = step * 0.08f;
+    for (int k = 0; k < count; ++k) Pane(img, u0, v0 + k * step + gap, u1, v0 + (k + 1) * step - gap, alpha, 2);
+}
+
 void MakeCabTextures(DataSet& set)
 {
     int steamTicks[4] = {10, 8, 6, 10};
     AddBitmap(set, "cabgen1", DialAtlas(Rgb8(240, 236, 222), Rgb8(20, 20, 20), steamTicks));
-    AddTexture(set, "cabgen2", Painted(256, 256, Rgb8(120, 96, 60), 201, 4), TextureFile::Png);
+    // Steam cab fittings: the side glass panes (0..1; 0.5..0.7129) tinted.
+    Image fittings = Painted(256, 256, Rgb8(120, 96, 60), 201, 4);
+    Pane(fittings, 0, 0.5f, 1, 0.7129f, 0.3f, 0);
+    AddTexture(set, "cabgen2", fittings, TextureFile::PngWithAlpha);
     int dieselTicks[4] = {10, 12, 10, 12};
     AddBitmap(set, "cabgen3", DialAtlas(Rgb8(24, 24, 26), Rgb8(236, 236, 230), dieselTicks));
-    AddTexture(set, "cabgen4", Painted(256, 256, Rgb8(96, 104, 100), 203, 4), TextureFile::PngWithAlpha);
+    // Diesel control stand: open where the gauges (middle third of u) and
+    // the two notch strips show through from behind.
+    Image stand = Painted(256, 256, Rgb8(96, 104, 100), 203, 4);
+    Pane(stand, 0.3333f, 0, 0.6667f, 1, 0, 3);
+    Pane(stand, 0.7373f, 0.1445f, 0.8359f, 0.2051f, 0, 0);
+    Pane(stand, 0.8291f, 0.3301f, 0.9277f, 0.3906f, 0, 0);
+    AddTexture(set, "cabgen4", stand, TextureFile::PngWithAlpha);
     AddBitmap(set, "cabgen5", Painted(512, 512, Rgb8(84, 88, 86), 205, 4));
-    const char* steamCab[4] = {"cab001a", "cab001b", "cab001c", "cab001d"};
-    for (int i = 0; i < 4; ++i)
-        AddTexture(set, steamCab[i], Painted(256, 256, Rgb8(112, 82, 56), 210 + i, 4), TextureFile::Png);
-    AddTexture(set, "cab101a", Painted(256, 256, Rgb8(118, 124, 120), 215, 4), TextureFile::Png);
+
+    // Steam cab shell: the front window panes (u 0.0977..0.4063 along their
+    // height, v 0.8458..1 across) tinted glass, and the side-window opening of
+    // the wall strip (z -0.3125..-0.4086, y 0.2768..0.3672 of the wall, which
+    // the strip maps to u 0.186..0.386, v 0.110..0.304) open.
+    Image shell = Painted(512, 512, Rgb8(112, 82, 56), 210, 4);
+    Pane(shell, 0.0977f, 0.8458f, 0.4063f, 1, 0.28f, 4);
+    Pane(shell, 0.186f, 0.110f, 0.386f, 0.304f, 0, 0);
+    AddTexture(set, "cab001a", shell, TextureFile::PngWithAlpha);
+    const char* steamCab[3] = {"cab001b", "cab001c", "cab001d"};
+    for (int i = 0; i < 3; ++i)
+        AddTexture(set, steamCab[i], Painted(256, 256, Rgb8(112, 82, 56), 211 + i, 4), TextureFile::Png);
+
+    // Diesel cab shell: side glass (u 0.0068..0.2666, v 0.5117..0.7031), four
+    // front windows in the upper part of the front wall (u 0.6582 at the foot
+    // to 1 at the ridge, v 0.1319..1 across) and two in the rear wall (u
+    // 0.3154..0.6563).
+    Image dieselShell = Painted(512, 512, Rgb8(118, 124, 120), 215, 4);
+    Pane(dieselShell, 0.0068f, 0.5117f, 0.2666f, 0.7031f, 0.25f, 0);
+    WindowRow(dieselShell, 0.83f, 0.95f, 0.1319f, 1, 4, 0.25f);
+    WindowRow(dieselShell, 0.50f, 0.62f, 0.1319f, 1, 2, 0.25f);
+    AddTexture(set, "cab101a", dieselShell, TextureFile::PngWithAlpha);
 }
 
 void MakeVehicleTextures(DataSet& set)
@@ -212,7 +318,7 @@ void MakeSceneryTextures(DataSet& set)
     AddTexture(set, "objects2", Painted(256, 256, Rgb8(116, 96, 80), 402, 8), TextureFile::Png);
     AddTexture(set, "treeshadow", TreeShadow(), TextureFile::Dds);
     for (int n = 1; n <= 12; ++n)
-        AddTexture(set, "tree" + std::to_string(n), Tree(kTrees[n - 1], 500 + n), TextureFile::PngWithAlpha);
+        AddTexture(set, "tree" + std::to_string(n), TreePicture(n), TextureFile::PngWithAlpha);
     AddTexture(set, "flora1", Flora(601, Rgb8(96, 124, 58), Rgb8(236, 220, 90)), TextureFile::PngWithAlpha);
     AddTexture(set, "flora2", Flora(602, Rgb8(110, 120, 60), Rgb8(200, 120, 170)), TextureFile::Dds);
     AddBitmap(set, "landmarka", HillGround(701, Rgb8(92, 116, 58), Rgb8(76, 82, 48)));
