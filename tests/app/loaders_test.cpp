@@ -12,6 +12,7 @@
 
 #include "platform/resources.h"
 #include "platform/test_hooks.h"
+#include "tests/platform/image_samples.h"
 
 namespace {
 
@@ -300,4 +301,72 @@ TEST_F(LoopbackSound, LoadWaveBufferGivesNoneOnAnyFailure)
         EXPECT_EQ(LoadWaveBuffer(directSound, name), nullptr) << name;
     }
     EXPECT_EQ(LoadWaveBuffer(nullptr, "unplayable"), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Textures
+namespace {
+
+// 2 x 2 texels, stored as DDS, PNG and BMP files.
+const DecodedImage TILE = samples::Image(2, 2, {0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFFA0B0C0u});
+
+void ExpectTile(IDirect3DTexture8* texture, const char* what)
+{
+    ASSERT_NE(texture, nullptr) << what;
+    EXPECT_EQ(samples::ReadLevel(texture, 0).texels, TILE.texels) << what;
+}
+
+}  // namespace
+
+TEST_F(TempWorkingDir, LoadTextureFileReadsTheContentWhateverTheExtension)
+{
+    WriteFile("earth.tex", samples::Dds(2, 2, samples::DDS_A8R8G8B8, samples::Words(TILE.texels)));
+    WriteFile("blank.tex", samples::Png(TILE));
+    WriteFile("smoke.dds", samples::Bmp(TILE));
+    samples::RecordingDevice rec;
+    ASSERT_NE(rec.device, nullptr);
+    for (const char* name : {"earth.tex", "blank.tex", "smoke.dds"}) {
+        IDirect3DTexture8* texture = nullptr;
+        ASSERT_EQ(LoadTextureFile(rec.device, name, &texture, 4, D3DFMT_UNKNOWN), D3D_OK) << name;
+        ExpectTile(texture, name);
+        EXPECT_EQ(texture->GetLevelCount(), 2u) << name;  // 4 asked, 2 x 2 has two
+        texture->Release();
+    }
+    // Every texture goes to the managed pool as A8R8G8B8.
+    for (const RecordedCall& call : rec.TextureCreations()) {
+        EXPECT_EQ(call.args[4], uint64_t{D3DFMT_A8R8G8B8});
+        EXPECT_EQ(call.args[5], uint64_t{D3DPOOL_MANAGED});
+    }
+}
+
+TEST_F(TempWorkingDir, LoadTextureFileFailsOnAMissingTexSoTheDdsCanBeTried)
+{
+    // As the builders ask: "track5C.tex" first, then "track5C.dds".
+    WriteFile("track5C.dds", samples::Dds(2, 2, samples::DDS_A8R8G8B8, samples::Words(TILE.texels)));
+    WriteFile("broken.tex", Bytes{'n', 'o', 'p', 'e'});
+    samples::RecordingDevice rec;
+    ASSERT_NE(rec.device, nullptr);
+    IDirect3DTexture8* texture = nullptr;
+    EXPECT_TRUE(FAILED(LoadTextureFile(rec.device, "track5C.tex", &texture, 4, D3DFMT_UNKNOWN)));
+    EXPECT_EQ(texture, nullptr);
+    ASSERT_EQ(LoadTextureFile(rec.device, "track5C.dds", &texture, 4, D3DFMT_UNKNOWN), D3D_OK);
+    ExpectTile(texture, "track5C.dds");
+    texture->Release();
+    texture = nullptr;
+    EXPECT_TRUE(FAILED(LoadTextureFile(rec.device, "broken.tex", &texture, 1, D3DFMT_UNKNOWN)));
+    EXPECT_EQ(texture, nullptr);
+}
+
+TEST(LoadTextureResource, LoadsABitmapResourceAndFailsOnAMissingOne)
+{
+    InstallProgramResources();
+    samples::RecordingDevice rec;
+    ASSERT_NE(rec.device, nullptr);
+    IDirect3DTexture8* texture = nullptr;
+    ASSERT_EQ(LoadTextureResource(rec.device, "testbitmap", &texture, 1, D3DFMT_UNKNOWN), D3D_OK);
+    EXPECT_EQ(texture->GetLevelCount(), 1u);
+    texture->Release();
+    texture = nullptr;
+    EXPECT_TRUE(FAILED(LoadTextureResource(rec.device, "horizon", &texture, 1, D3DFMT_UNKNOWN)));
+    EXPECT_EQ(texture, nullptr);
 }

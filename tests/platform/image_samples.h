@@ -8,9 +8,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
+#include "platform/d3d8.h"
 #include "platform/image.h"
+#include "platform/test_hooks.h"
 
 namespace samples {
 
@@ -184,48 +185,67 @@ inline Bytes Words(const std::vector<uint32_t>& words)
 }
 
 // JPEG at quality 100 without chroma subsampling (RGB), or greyscale from
-// the green channel.
-inline Bytes Jpeg(const DecodedImage& image, bool grey = false)
-{
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = image.width;
-    cinfo.image_height = image.height;
-    cinfo.input_components = grey ? 1 : 3;
-    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    for (int c = 0; c < cinfo.num_components; ++c) {
-        cinfo.comp_info[c].h_samp_factor = 1;
-        cinfo.comp_info[c].v_samp_factor = 1;
+// the green channel (image_samples.cpp).
+Bytes Jpeg(const DecodedImage& image, bool grey = false);
+
+// ---------------------------------------------------------------------------
+// A headless recording device to create textures on.
+class RecordingDevice {
+public:
+    RecordingDevice()
+    {
+        SelectDeviceBackEnd(DeviceBackEnd::Recording);
+        d3d = Direct3DCreate8(D3D_SDK_VERSION);
+        D3DPRESENT_PARAMETERS p{};
+        p.BackBufferWidth = 64;
+        p.BackBufferHeight = 64;
+        p.BackBufferFormat = D3DFMT_X8R8G8B8;
+        p.BackBufferCount = 1;
+        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
+        p.Windowed = TRUE;
+        if (d3d) d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device);
     }
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row;
-    for (int y = 0; y < image.height; ++y) {
-        row.clear();
-        for (int x = 0; x < image.width; ++x) {
-            const uint32_t t = At(image, x, y);
-            if (grey) {
-                row.push_back(uint8_t(t >> 8));
-            } else {
-                row.push_back(uint8_t(t >> 16));
-                row.push_back(uint8_t(t >> 8));
-                row.push_back(uint8_t(t));
-            }
+    ~RecordingDevice()
+    {
+        if (device) device->Release();
+        if (d3d) d3d->Release();
+        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
+    }
+    RecordingDevice(const RecordingDevice&) = delete;
+    RecordingDevice& operator=(const RecordingDevice&) = delete;
+
+    // The CreateTexture calls seen since the device was made.
+    std::vector<RecordedCall> TextureCreations() const
+    {
+        std::vector<RecordedCall> calls;
+        for (const RecordedCall& c : RecordedCalls(device)) {
+            if (c.name == "CreateTexture") calls.push_back(c);
         }
-        JSAMPROW p = row.data();
-        jpeg_write_scanlines(&cinfo, &p, 1);
+        return calls;
     }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes b(out, out + outSize);
-    free(out);
-    return b;
+
+    IDirect3D8* d3d = nullptr;
+    IDirect3DDevice8* device = nullptr;
+};
+
+// One mip level of a texture, read back through LockRect.
+inline DecodedImage ReadLevel(IDirect3DTexture8* texture, UINT level)
+{
+    DecodedImage image;
+    D3DSURFACE_DESC desc{};
+    D3DLOCKED_RECT locked{};
+    if (FAILED(texture->GetLevelDesc(level, &desc)) || FAILED(texture->LockRect(level, &locked, nullptr, 0))) {
+        return image;
+    }
+    image.width = int(desc.Width);
+    image.height = int(desc.Height);
+    for (UINT y = 0; y < desc.Height; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked.pBits) +
+                                                                size_t(y) * locked.Pitch);
+        image.texels.insert(image.texels.end(), row, row + desc.Width);
+    }
+    texture->UnlockRect(level);
+    return image;
 }
 
 }  // namespace samples
