@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/scene_vertex.h"
 
 namespace {
 
@@ -28,16 +27,6 @@ void SetPosition(SceneVertex& vertex, const D3DXVECTOR3& p)
     vertex.x = p.x;
     vertex.y = p.y;
     vertex.z = p.z;
-}
-
-// Locks a whole scene buffer for rewriting; null when it is missing, holds
-// fewer than `count` vertices or cannot be locked.
-SceneVertex* LockVertices(IDirect3DVertexBuffer8* buffer, int32_t count)
-{
-    if (buffer == nullptr || buffer->GetLength() < static_cast<UINT>(count) * sizeof(SceneVertex)) return nullptr;
-    BYTE* data = nullptr;
-    if (FAILED(buffer->Lock(0, 0, &data, 0))) return nullptr;
-    return reinterpret_cast<SceneVertex*>(data);
 }
 
 // The 21 cross-section points of one entry, from its centre point C along
@@ -85,7 +74,7 @@ HRESULT WriteTerrainStrips(const CameraWindow& window, int32_t firstSection, int
                            IDirect3DVertexBuffer8* const* strips)
 {
     for (int32_t e = 0; e < 2 * n; ++e) {
-        SceneVertex* v = LockVertices(strips[e], TERRAIN_STRIP_VERTICES);
+        SceneVertex* v = LockSceneVertices(strips[e], TERRAIN_STRIP_VERTICES);
         if (v == nullptr) return E_FAIL;
         const int32_t section = firstSection + e;
         const int32_t k = ((section % kTerrainTextureSections) + kTerrainTextureSections) % kTerrainTextureSections;
@@ -117,7 +106,7 @@ HRESULT WriteTerrainStrips(const CameraWindow& window, int32_t firstSection, int
 HRESULT WriteEarthPatch(const CameraWindow& window, int32_t n, IDirect3DVertexBuffer8* const* patches)
 {
     for (int32_t j = 0; j < EARTH_PATCH_STRIPS; ++j) {
-        SceneVertex* v = LockVertices(patches[j], EARTH_PATCH_VERTICES);
+        SceneVertex* v = LockSceneVertices(patches[j], EARTH_PATCH_VERTICES);
         if (v == nullptr) return E_FAIL;
         const int32_t c = n - kEarthPatchHalfWidth + j;
         for (int32_t i = 0; i < EARTH_PATCH_VERTICES / 4; ++i) {
@@ -134,7 +123,7 @@ HRESULT WriteEarthPatch(const CameraWindow& window, int32_t n, IDirect3DVertexBu
 
 HRESULT WriteTracksideStrip(const CameraWindow& window, int32_t n, bool highSide, IDirect3DVertexBuffer8* strip)
 {
-    SceneVertex* v = LockVertices(strip, TRACKSIDE_STRIP_VERTICES);
+    SceneVertex* v = LockSceneVertices(strip, TRACKSIDE_STRIP_VERTICES);
     if (v == nullptr) return E_FAIL;
     for (int32_t e = n - kTracksideReach; e <= n + kTracksideReach; ++e) {
         const int32_t base = kTracksideColumnVertices * (e - n + kTracksideReach);
@@ -155,7 +144,7 @@ HRESULT WriteTracksideStrip(const CameraWindow& window, int32_t n, bool highSide
 HRESULT WriteTracksideShadow(const CameraWindow& window, int32_t n, bool highSide, float shadowLength,
                              IDirect3DVertexBuffer8* shadow)
 {
-    SceneVertex* v = LockVertices(shadow, TRACKSIDE_SHADOW_VERTICES);
+    SceneVertex* v = LockSceneVertices(shadow, TRACKSIDE_SHADOW_VERTICES);
     if (v == nullptr) return E_FAIL;
     for (int32_t column = 0; column < kShadowColumns; ++column) {
         const int32_t e = n + kShadowFirstColumn + column;
@@ -172,6 +161,19 @@ HRESULT WriteTracksideShadow(const CameraWindow& window, int32_t n, bool highSid
 }
 
 }  // namespace
+
+int32_t WindowDrawDistance(int32_t drawDistance)
+{
+    return std::clamp(drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
+}
+
+SceneVertex* LockSceneVertices(IDirect3DVertexBuffer8* buffer, int32_t count)
+{
+    if (buffer == nullptr || buffer->GetLength() < static_cast<UINT>(count) * sizeof(SceneVertex)) return nullptr;
+    BYTE* data = nullptr;
+    if (FAILED(buffer->Lock(0, 0, &data, 0))) return nullptr;
+    return reinterpret_cast<SceneVertex*>(data);
+}
 
 D3DXVECTOR3 WindowHalfRowPoint(const CameraWindow& window, int32_t halfRow, int32_t entry)
 {
@@ -193,7 +195,7 @@ void LayCameraWindow(ViewState camera, int32_t drawDistance)
     CameraWindow* bound = BoundCameraWindow();
     if (bound == nullptr) return;
     CameraWindow& window = *bound;
-    const int32_t n = std::clamp(drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
+    const int32_t n = WindowDrawDistance(drawDistance);
     const int32_t s = camera.section;
     const int32_t firstSection = s - n;
 
@@ -240,7 +242,7 @@ HRESULT BuildCameraWindow(ViewState camera, int32_t drawDistance, float sunShado
     LayCameraWindow(camera, drawDistance);
     if (buffers.terrainStrips == nullptr || buffers.groundPatches == nullptr) return E_FAIL;
 
-    const int32_t n = std::clamp(drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
+    const int32_t n = WindowDrawDistance(drawDistance);
     const float shadowLength = sunShadowFactor * kTracksideHeight;
     IDirect3DVertexBuffer8* const* patches = buffers.groundPatches;
     HRESULT hr = WriteTerrainStrips(*window, camera.section - n, n, buffers.terrainStrips);

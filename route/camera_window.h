@@ -11,6 +11,7 @@
 
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
+#include "app/scene_vertex.h"
 #include "route/track_pose.h"
 
 constexpr int32_t MIN_DRAW_DISTANCE = 50;   // the trackside strips reach 49 entries each side
@@ -48,6 +49,11 @@ struct CameraWindowBuffers {
     IDirect3DVertexBuffer8* const* groundPatches;  // GROUND_PATCH_BUFFERS
 };
 
+// The draw distance the window is laid for: drawDistance held to the
+// window's capacity, MIN_DRAW_DISTANCE..MAX_DRAW_DISTANCE.  Entry N of the
+// window is the camera's section.
+int32_t WindowDrawDistance(int32_t drawDistance);
+
 // Steps 1 to 7 of the rebuild, into the bound window (BindTrackTables):
 // the grid and the track bed around the camera's lane, lateral offset,
 // section and fraction.  The draw distance is held to MIN_DRAW_DISTANCE..
@@ -62,6 +68,10 @@ void LayCameraWindow(ViewState camera, int32_t drawDistance);
 // window bound it does nothing.
 HRESULT BuildCameraWindow(ViewState camera, int32_t drawDistance, float sunShadowFactor,
                           CameraWindowBuffers buffers);
+
+// Locks a whole scene buffer for rewriting: its vertices, or null when the
+// buffer is missing, holds fewer than `count` vertices or cannot be locked.
+SceneVertex* LockSceneVertices(IDirect3DVertexBuffer8* buffer, int32_t count);
 
 // Half-row h of the window at entry e, h in half rows across the bed: an
 // even h is grid row h / 2, an odd h the mean of the rows either side.
