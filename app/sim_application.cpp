@@ -33,6 +33,8 @@ SimApplication::SimApplication()
     frame.worldMatrix = identity;
     frame.viewMatrix = identity;
 
+    // The track services read this object's route and window from the first lay-out on.
+    BindTrackTables(&route, &cameraWindow);
     BuildInitialTrains();
     camera.selectedTrain = 0;
     for (TrainState& train : trains) train = SetTrainStartValues(train);
@@ -40,6 +42,13 @@ SimApplication::SimApplication()
     windowTitle = kWindowTitle;
     useDepthBuffer = TRUE;
     frame.sunElevation = kStartSunElevation;
+}
+
+SimApplication::~SimApplication()
+{
+    // Releases nothing (the interfaces go at the window's close); only the
+    // track services stop reading this object.
+    if (BoundTrackRoute() == &route) BindTrackTables(nullptr, nullptr);
 }
 
 HRESULT SimApplication::InitOnce()

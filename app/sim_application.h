@@ -14,6 +14,7 @@
 #include "platform/d3d8.h"
 #include "platform/dinput.h"
 #include "platform/dsound.h"
+#include "route/camera_window.h"
 #include "route/route_model.h"
 #include "trains/sound_channels.h"
 #include "trains/train_state.h"
@@ -26,7 +27,7 @@ constexpr int32_t SPACE_RELEASED = SCAN_SPACE | 0x80;  // 185: the space bar let
 class SimApplication : public WindowDeviceHost {
 public:
     SimApplication();
-    ~SimApplication() override = default;
+    ~SimApplication() override;
 
     HRESULT AcceptDeviceCaps(const D3DCAPS8* caps, DWORD behaviourFlags, D3DFORMAT backBufferFormat) override;
     HRESULT InitOnce() override;
@@ -91,6 +92,8 @@ public:
 
     // ---- route: written by the route load at every build of the device objects --------
     RouteModel route{};
+    // The route around the camera, rebuilt every frame once the camera is placed.
+    CameraWindow cameraWindow{};
 
     // ---- sound device (the per-train channels live in trains/sound_channels) ----------
     struct Sound {

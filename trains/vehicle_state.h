@@ -1,12 +1,14 @@
-// The vehicle record and the track-position records it is made of.  The
-// application object holds 5 x 50 VehicleState records (train, slot; slot 0
-// is the front of the train); each vehicle module's lay-out writes the
-// positions and the pose, the frame render writes cameraInside and the cab
-// camera cabSide.
+// The vehicle record, made of the track positions and view block of
+// route/track_pose.h.  The application object holds 5 x 50 VehicleState
+// records (train, slot; slot 0 is the front of the train); each vehicle
+// module's lay-out writes the positions and the pose, the frame render
+// writes cameraInside and the cab camera cabSide.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "route/track_pose.h"
 
 // Vehicle type codes; 0 ends a train's vehicle list.  Every per-frame
 // dispatch (lay-out, buffer-stop check, sound, render) switches on them.
@@ -27,48 +29,6 @@ constexpr int VEHICLE_SLOTS = 50;  // per train
 
 // Sections a train advances per second per mph (110 sections = 1 km).
 constexpr float SECTIONS_PER_SECOND_PER_MPH = 0.0488888f;
-
-// A point along the route: whole sections carried into `section`, so that
-// `fraction` stays in [0, 1).
-struct TrackPosition {
-    int32_t section; // 0..17,999
-    float fraction;  // [0, 1), along the lane in use
-};
-
-// A posed point on a lane.
-struct VehiclePlacement {
-    int32_t lane;        // 0..5 across the track bed; -1 and 6 beside it (trackside camera)
-    float yaw;           // radians, the negated heading at the point
-    float pitch;         // radians, the negated slope at the point
-    float lateralOffset; // from the lane's centre line, + toward lane 5; 0 for vehicle points
-    int32_t section;     // as TrackPosition
-    float fraction;
-    float bulgeX;        // curve offset, x
-    float bulgeZ;        // curve offset, z
-};
-static_assert(sizeof(VehiclePlacement) == 32);
-
-enum ViewMode : int32_t {
-    VIEW_CAB = 0,
-    VIEW_OUTSIDE = 1,
-    VIEW_TRACKSIDE = 2,
-};
-
-// The view block: a view mode followed by the pose of a viewpoint.  The
-// application object holds the camera's block; every vehicle carries the
-// block of its reference point.
-struct ViewState {
-    int32_t mode;        // ViewMode
-    int32_t lane;
-    float yaw;
-    float pitch;
-    float lateralOffset;
-    int32_t section;     // for the camera: the centre of the camera window
-    float fraction;
-    float bulgeX;
-    float bulgeZ;
-};
-static_assert(sizeof(ViewState) == 36);
 
 struct VehicleState {
     uint8_t isFirst;       // 1 for slot 0; its lay-out moves headEnd while the train runs toward higher sections
