@@ -2,7 +2,7 @@
 // message loop while the window has the focus.
 #include "app/sim_application.h"
 
-HRESULT SimApplication::UpdateFrame() { return S_OK; }
+
 
 HRESULT SimApplication::RenderFrame()
 {

@@ -93,11 +93,15 @@ TEST_F(GetFocus_, IsTheNewWindowAndStaysWithoutAWindowManager)
 
 TEST_F(GetFocus_, FollowsFocusReportsAsSetFocusAndKillFocus)
 {
-    InjectFocus(window, false);
+    PumpFor(300);  // the X server's own focus report for the new window comes late
+    FollowFocusReports(true);
+    SDL_Event lost = WindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST);
+    SDL_PushEvent(&lost);
     EXPECT_TRUE(PumpUntil([](const MSG& m) { return m.message == WM_KILLFOCUS; }));
     EXPECT_EQ(GetFocus(), nullptr);
 
-    InjectFocus(window, true);
+    SDL_Event gained = WindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_PushEvent(&gained);
     EXPECT_TRUE(PumpUntil([](const MSG& m) { return m.message == WM_SETFOCUS; }));
     EXPECT_EQ(GetFocus(), window);
 }
