@@ -45,6 +45,12 @@ WindowDeviceHost::WindowDeviceHost()
     hostInstance = this;
 }
 
+WindowDeviceHost::~WindowDeviceHost()
+{
+    // Releases nothing; the window procedure stops reaching this object.
+    if (hostInstance == this) hostInstance = nullptr;
+}
+
 DeviceEntry& WindowDeviceHost::CurrentDevice()
 {
     AdapterEntry& adapter = CurrentAdapter();

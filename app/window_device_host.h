@@ -75,7 +75,7 @@ constexpr DWORD kFullScreenStyle = WS_POPUP | WS_VISIBLE | WS_SYSMENU;          
 class WindowDeviceHost {
 public:
     WindowDeviceHost();
-    virtual ~WindowDeviceHost() = default;
+    virtual ~WindowDeviceHost();
 
     // Virtual operations, in slot order.  The base versions of the second
     // to the thirteenth succeed and do nothing.
