@@ -262,6 +262,80 @@ TEST_F(ApplicationRun, MissingRouteFileEndsTheStartWithItsMessage)
     EXPECT_TRUE(fatalErrorReported);
 }
 
+TEST_F(ApplicationRun, ResizeResetsTheDeviceOnlyForANewClientSize)
+{
+    Start();
+    RECT outer{};
+    GetWindowRect(app->mainWindow, &outer);
+    SetWindowPos(app->mainWindow, nullptr, outer.left, outer.top, 640, 480, 0);
+    SendMessageA(app->mainWindow, WM_EXITSIZEMOVE, 0, 0);
+    EXPECT_EQ(app->builds, 2);
+    EXPECT_EQ(app->presentParams.BackBufferWidth, static_cast<UINT>(Width(app->clientRect)));
+    EXPECT_EQ(app->presentParams.BackBufferHeight, static_cast<UINT>(Height(app->clientRect)));
+    EXPECT_EQ(app->backBufferDesc.Width, app->presentParams.BackBufferWidth);
+    EXPECT_TRUE(app->ready);
+    SendMessageA(app->mainWindow, WM_EXITSIZEMOVE, 0, 0);  // same size: no reset
+    EXPECT_EQ(app->builds, 2);
+}
+
+TEST_F(ApplicationRun, AltCPausesForTheDialogOnlyWhileRunning)
+{
+    Start();
+    static int shown;
+    static int pausedWhileShown;
+    shown = 0;
+    SetDialogHook([](DialogWindow* dialog) {
+        ++shown;
+        pausedWhileShown = pauseCount;
+        ClickButton(dialog, IDCANCEL);
+    });
+    InjectKey(46, false, true, true);  // Alt+C
+    InjectKey(46, false, false, true);
+    MSG msg{};
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (!TranslateAcceleratorA(app->mainWindow, LoadAcceleratorsA(nullptr, IDR_ACCELERATORS), &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(pausedWhileShown, 1);
+    EXPECT_EQ(pauseCount, 0);
+    EXPECT_TRUE(app->ready);
+    EXPECT_TRUE(app->windowed);  // Cancel stays in a window
+    EXPECT_EQ(app->builds, 1);
+
+    app->active = FALSE;  // minimised
+    SendMessageA(app->mainWindow, WM_COMMAND, IDM_CONFIG_DIALOG, 0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(pauseCount, 0);
+}
+
+TEST_F(ApplicationRun, SystemCommandsAndHitTests)
+{
+    Start();
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        LRESULT result;
+    };
+    const Case windowed[] = {
+        {WM_SYSCOMMAND, SC_KEYMENU, 1}, {WM_SYSCOMMAND, SC_SIZE, 1},         {WM_SYSCOMMAND, SC_MOVE, 1},
+        {WM_SYSCOMMAND, SC_MAXIMIZE, 1}, {WM_SYSCOMMAND, SC_SCREENSAVE, -1}, {WM_POWERBROADCAST, PBT_APMQUERYSUSPEND, TRUE},
+        {WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, TRUE},
+    };
+    for (const Case& c : windowed)
+        EXPECT_EQ(app->HandleWindowMessage(app->mainWindow, c.message, c.wParam, 0), c.result) << c.wParam;
+    MINMAXINFO info{};
+    app->HandleWindowMessage(app->mainWindow, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 100);
+    EXPECT_EQ(info.ptMinTrackSize.y, 100);
+    app->windowed = FALSE;  // as in full screen
+    EXPECT_EQ(app->HandleWindowMessage(app->mainWindow, WM_NCHITTEST, 0, 0), HTCLIENT);
+    EXPECT_EQ(app->HandleWindowMessage(app->mainWindow, WM_SYSCOMMAND, SC_MONITORPOWER, 0), 1);
+    app->windowed = TRUE;
+}
+
 TEST(Program, FailedStartExitsWithNonZeroStatus)
 {
     // Without a display the window system finds no adapter: the start
