@@ -3,7 +3,6 @@
 #include "app/sim_application.h"
 
 
-
 HRESULT SimApplication::RenderFrame()
 {
     if (flags.frozen) return S_OK;  // the last presented frame stays on screen

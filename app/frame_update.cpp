@@ -6,6 +6,7 @@
 #include "app/sound_mix.h"
 #include "app/views_cameras.h"
 #include "route/track_pose.h"
+#include "trains/built_in_trains.h"
 #include "trains/train_driving.h"
 #include "trains/train_dynamics.h"
 #include "trains/train_ticks.h"
@@ -174,22 +175,6 @@ void CheckBufferStops(SimApplication& app)
             if (!endSlot || app.trains[t].bufferStop != BUFFER_STOP_NONE || !Occupied(slots[s])) continue;
             app.trains[t].bufferStop = CheckVehicleBufferStop(slots[s].type, slots[s].instance);
         }
-    }
-}
-
-VehicleState LayVehicleOnTrack(TrainState train, VehicleState vehicle, float timeStep)
-{
-    switch (vehicle.type) {
-    case VEHICLE_LOCO001: return LayLoco001OnTrack(train, vehicle, timeStep);
-    case VEHICLE_LOCO101: return LayLoco101OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK001: return LayStock001OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK002: return LayStock002OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK003: return LayStock003OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK004: return LayStock004OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK005: return LayStock005OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK006: return LayStock006OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK007: return LayStock007OnTrack(train, vehicle, timeStep);
-    default: return vehicle;  // no such vehicle type: nothing to lay
     }
 }
 

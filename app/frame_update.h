@@ -42,7 +42,5 @@ void RunDriverTick(SimApplication& app);
 void LayOutVehicles(SimApplication& app);
 void CheckBufferStops(SimApplication& app);
 
-// The type's lay-out of one vehicle; any other type comes back unchanged.
-VehicleState LayVehicleOnTrack(TrainState train, VehicleState vehicle, float timeStep);
 // The type's buffer-stop check; BUFFER_STOP_NONE for any other type.
 int32_t CheckVehicleBufferStop(int32_t type, int32_t instance);

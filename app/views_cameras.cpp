@@ -10,7 +10,7 @@
 #include "route/camera_window.h"
 #include "route/track_pose.h"
 #include "trains/cab_controls.h"
-#include "vehicles/steam/loco001.h"
+#include "trains/built_in_trains.h"
 
 namespace {
 CameraRig rig;
@@ -358,16 +358,6 @@ CameraPose TracksideCamera(SimApplication& app)
 
 CameraRig& GetCameraRig() { return rig; }
 
-void SelectDrivenVehicle(SimApplication& app, int32_t train, int32_t slot)
-{
-    const VehicleState& vehicle = app.vehicles[train][slot];
-    TrainState& driven = app.trains[train];
-    driven.drivenInstance = vehicle.instance;
-    driven.drivenOrientation = vehicle.orientation;
-    driven.drivenType = vehicle.type;
-    if (vehicle.type == VEHICLE_LOCO001) driven.lastBeat = GetLoco001ExhaustBeat(vehicle.instance);
-}
-
 void ResetCameraRig()
 {
     rig = CameraRig{};
@@ -415,7 +405,7 @@ void ApplyViewKeys(SimApplication& app)
             SayIfSpeaking(app, WORD_NO);
             SayIfSpeaking(app, WORD_CABVIEW);
         }
-        SelectDrivenVehicle(app, t, slot);
+        app.trains[t] = SelectDrivenVehicle(app.trains[t], app.vehicles[t][slot]);
         break;
     }
     case KEY_F2:

@@ -66,10 +66,6 @@ struct CameraPose {
     float heading;
 };
 
-// Makes slot `slot` of train `train` the vehicle the train's driving reads
-// (instance, orientation and type; a steam locomotive's exhaust beat too).
-void SelectDrivenVehicle(SimApplication& app, int32_t train, int32_t slot);
-
 // Reads the mouse into mouseState (cleared first); on a failed read the
 // device is acquired again and the state stays cleared.  Always 0.
 HRESULT PollMouse(SimApplication& app);

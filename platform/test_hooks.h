@@ -103,6 +103,10 @@ void SetClockOverride(bool enabled, DWORD milliseconds);
 // programs' windows could take it; `always` makes the reports count there
 // too, for tests of the focus messages.
 void FollowFocusReports(bool always);
+// Queues a focus report for `window` that counts whatever FollowFocusReports
+// says, so a test sees only its own focus changes even while other
+// programs' windows come and go on the same display.
+void InjectFocus(HWND window, bool gained);
 
 // ---------------------------------------------------------------------------
 // Input, as the window system delivers it: each call queues one SDL event,

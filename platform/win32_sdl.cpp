@@ -164,6 +164,12 @@ WPARAM RestoredOrMaximized(HWND window)
 // reports are ignored and the window keeps the focus it took at creation.
 bool FocusReportsCount() { return ws.followFocusAlways || ws.windowManager != 0; }
 
+// Focus reports made by InjectFocus carry this mark in data1, which SDL
+// leaves unused for focus events; they count even where the X server's own
+// reports do not, so tests do not depend on which window X focused last.
+constexpr Sint32 kInjectedFocusMark = 0x7E57F0C5;
+bool IsInjectedFocusReport(const SDL_WindowEvent& event) { return event.data1 == kInjectedFocusMark; }
+
 void QueueWindowEvent(const SDL_WindowEvent& event)
 {
     HWND window = FindWindowById(event.windowID);
@@ -196,13 +202,13 @@ void QueueWindowEvent(const SDL_WindowEvent& event)
         Post(window, WM_CLOSE, 0, 0);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (FocusReportsCount() && ws.focus != window) {
+        if ((FocusReportsCount() || IsInjectedFocusReport(event)) && ws.focus != window) {
             ws.focus = window;
             Post(window, WM_SETFOCUS, 0, 0);
         }
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (FocusReportsCount() && ws.focus == window) {
+        if ((FocusReportsCount() || IsInjectedFocusReport(event)) && ws.focus == window) {
             ws.focus = nullptr;
             Post(window, WM_KILLFOCUS, 0, 0);
         }
@@ -399,6 +405,18 @@ void* GetNativeWindow(HWND window) { return IsLive(window) ? window->sdlWindow :
 HWND GetFocus() { return IsLive(ws.focus) ? ws.focus : nullptr; }
 
 void FollowFocusReports(bool always) { ws.followFocusAlways = always; }
+
+void InjectFocus(HWND window, bool gained)
+{
+    SDL_Window* native = static_cast<SDL_Window*>(GetNativeWindow(window));
+    if (native == nullptr) return;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(native);
+    event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    event.window.data1 = kInjectedFocusMark;
+    SDL_PushEvent(&event);
+}
 
 BOOL ShowWindow(HWND window, int showCommand)
 {

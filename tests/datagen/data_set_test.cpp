@@ -2,7 +2,6 @@
 // program asks for is there in the form its loaders expect, and making the
 // set again gives the same bytes.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "app/loaders.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -100,20 +102,17 @@ fs::path TexturePath(const std::string& name)
     return fs::exists(tex) ? tex : kRunDir / (name + ".dds");
 }
 
-// RGBA texels of a PNG file image, or empty.
-std::vector<uint8_t> DecodePng(const std::vector<uint8_t>& file, int* w, int* h)
+// The image as the program's texture loader decodes it, or fails the test.
+DecodedImage Decode(const fs::path& path)
 {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return {};
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> px(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) return {};
-    *w = int(image.width);
-    *h = int(image.height);
-    return px;
+    std::vector<uint8_t> file = ReadAll(path);
+    DecodedImage image;
+    std::string error;
+    EXPECT_TRUE(DecodeImage(file.data(), file.size(), &image, &error)) << path << ": " << error;
+    return image;
 }
+
+uint8_t Alpha(const DecodedImage& image, int x, int y) { return uint8_t(image.texels[size_t(y) * image.width + x] >> 24); }
 
 bool IsPng(const std::vector<uint8_t>& b) { return b.size() > 8 && std::memcmp(b.data(), "\x89PNG", 4) == 0; }
 
@@ -125,17 +124,15 @@ TEST(DemoTextures, EveryTextureFileIsThereAsPngOrUncompressedDds)
         ASSERT_TRUE(fs::exists(path));
         std::vector<uint8_t> file = ReadAll(path);
         if (path.extension() == ".tex") {
-            int w = 0, h = 0;
             EXPECT_TRUE(IsPng(file));
-            EXPECT_FALSE(DecodePng(file, &w, &h).empty());
-            EXPECT_GT(w, 0);
         } else {
             ASSERT_GE(file.size(), 128u);
             EXPECT_EQ(0, std::memcmp(file.data(), "DDS ", 4));
-            uint32_t height = Le32(file, 12), width = Le32(file, 16), bits = Le32(file, 88);
-            EXPECT_EQ(32u, bits);
-            EXPECT_EQ(128u + width * height * 4, file.size());
+            EXPECT_EQ(32u, Le32(file, 88)); // uncompressed 32-bit texels
         }
+        DecodedImage image = Decode(path);
+        EXPECT_GT(image.width, 0);
+        EXPECT_EQ(size_t(image.width) * image.height, image.texels.size());
     }
 }
 
@@ -151,12 +148,11 @@ TEST(DemoTextures, ParticleAtlasesAreTransparentAtTexelZero)
 {
     for (const char* name : {"smoke", "vapour"}) {
         SCOPED_TRACE(name);
-        int w = 0, h = 0;
-        std::vector<uint8_t> px = DecodePng(ReadAll(TexturePath(name)), &w, &h);
-        ASSERT_FALSE(px.empty());
-        EXPECT_EQ(0, px[3]);
+        DecodedImage atlas = Decode(TexturePath(name));
+        ASSERT_FALSE(atlas.texels.empty());
+        EXPECT_EQ(0, Alpha(atlas, 0, 0));
         // The puffs themselves are there: the centre of cell 0 is opaque enough.
-        EXPECT_GT(px[(size_t(h / 16) * w + w / 8) * 4 + 3], 128);
+        EXPECT_GT(Alpha(atlas, atlas.width / 8, atlas.height / 16), 128);
     }
 }
 
@@ -164,18 +160,16 @@ TEST(DemoTextures, TrackRailLayersAreCutOut)
 {
     // Plain track: the rails cover a small share of the tile, the rest is
     // fully transparent for the alpha test.
-    int w = 0, h = 0;
-    std::vector<uint8_t> px = DecodePng(ReadAll(TexturePath("track1A")), &w, &h);
-    ASSERT_FALSE(px.empty());
+    DecodedImage rails = Decode(TexturePath("track1A"));
+    ASSERT_FALSE(rails.texels.empty());
     size_t opaque = 0, clear = 0;
-    for (size_t i = 3; i < px.size(); i += 4) {
-        opaque += px[i] > 64;
-        clear += px[i] == 0;
+    for (uint32_t texel : rails.texels) {
+        opaque += (texel >> 24) > 64;
+        clear += (texel >> 24) == 0;
     }
     EXPECT_GT(opaque, 0u);
     EXPECT_LT(opaque * 5, clear);
-    std::vector<uint8_t> blank = DecodePng(ReadAll(TexturePath("blank")), &w, &h);
-    for (size_t i = 3; i < blank.size(); i += 4) ASSERT_EQ(0, blank[i]);
+    for (uint32_t texel : Decode(TexturePath("blank")).texels) ASSERT_EQ(0u, texel >> 24);
 }
 
 TEST(DemoBitmaps, EveryBitmapIs24BitWithItsSize)
@@ -193,6 +187,9 @@ TEST(DemoBitmaps, EveryBitmapIs24BitWithItsSize)
             EXPECT_EQ(b.height, height);
         }
         EXPECT_EQ(54u + size_t((width * 3 + 3) & ~3) * height, file.size());
+        DecodedImage image = Decode(kResourceDir / (std::string(b.name) + ".bmp"));
+        EXPECT_EQ(width, image.width);
+        EXPECT_EQ(height, image.height);
     }
 }
 
@@ -212,6 +209,11 @@ TEST(DemoWaves, EveryWaveIs16BitMonoPcmAtItsRate)
         uint32_t bytes = Le32(file, 40);
         EXPECT_EQ(file.size(), 44u + bytes);
         EXPECT_GT(bytes, 2000u); // at least about 45 ms of sound
+        const WAVEFORMATEX* format = nullptr;
+        const BYTE* data = nullptr;
+        DWORD dataSize = 0;
+        EXPECT_TRUE(ParseWaveImage(file.data(), DWORD(file.size()), &format, &data, &dataSize));
+        EXPECT_EQ(bytes, dataSize);
     }
 }
 

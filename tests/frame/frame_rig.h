@@ -37,6 +37,7 @@ struct FrameRig {
     // Makes train t a rake of `count` vehicles of `type` from section `head`.
     void MakeTrain(int32_t t, int32_t type, int32_t count, int32_t head, float speed = 0.0f)
     {
+        for (VehicleState& v : app->vehicles[t]) v = VehicleState{};
         for (int32_t s = 0; s < count; ++s) {
             VehicleState& v = app->vehicles[t][s];
             v = VehicleState{};

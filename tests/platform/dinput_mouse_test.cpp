@@ -33,14 +33,6 @@ protected:
 
     HRESULT Read(DIMOUSESTATE2* state) { return mouse->GetDeviceState(sizeof *state, state); }
 
-    void PushFocus(Uint8 kind)
-    {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(GetNativeWindow(window)));
-        event.window.event = kind;
-        SDL_PushEvent(&event);
-    }
 
     IDirectInput8* directInput = nullptr;
     IDirectInputDevice8* mouse = nullptr;
@@ -125,15 +117,14 @@ TEST_F(SystemMouse, MovementWhileUnacquiredIsDropped)
 // so Acquire must never report that, or the poll would spin.
 TEST_F(SystemMouse, IsLostWithTheFocusAndAcquiredAgainWhenItReturns)
 {
-    FollowFocusReports(true);
     ASSERT_EQ(mouse->Acquire(), DI_OK);
-    PushFocus(SDL_WINDOWEVENT_FOCUS_LOST);
+    InjectFocus(window, false);
     DIMOUSESTATE2 state{};
     EXPECT_EQ(Read(&state), DIERR_INPUTLOST);
     EXPECT_EQ(mouse->Acquire(), DIERR_OTHERAPPHASPRIO);
     EXPECT_FALSE(SDL_GetRelativeMouseMode());
 
-    PushFocus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    InjectFocus(window, true);
     PumpFor(20);
     EXPECT_EQ(mouse->Acquire(), DI_OK);
     EXPECT_EQ(Read(&state), DI_OK);

@@ -93,15 +93,11 @@ TEST_F(GetFocus_, IsTheNewWindowAndStaysWithoutAWindowManager)
 
 TEST_F(GetFocus_, FollowsFocusReportsAsSetFocusAndKillFocus)
 {
-    PumpFor(300);  // the X server's own focus report for the new window comes late
-    FollowFocusReports(true);
-    SDL_Event lost = WindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST);
-    SDL_PushEvent(&lost);
+    InjectFocus(window, false);
     EXPECT_TRUE(PumpUntil([](const MSG& m) { return m.message == WM_KILLFOCUS; }));
     EXPECT_EQ(GetFocus(), nullptr);
 
-    SDL_Event gained = WindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED);
-    SDL_PushEvent(&gained);
+    InjectFocus(window, true);
     EXPECT_TRUE(PumpUntil([](const MSG& m) { return m.message == WM_SETFOCUS; }));
     EXPECT_EQ(GetFocus(), window);
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "route/lane_codes.h"
+#include "route/track_drawing.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
@@ -293,34 +294,6 @@ void MakeTrackTextures(DataSet& set)
 
 namespace {
 
-// How the track drawing shows a lane code: the texture slot of layers A and
-// B (0 = the blank texture), that of layer C, and the texture-coordinate
-// pattern of each (0 as drawn, 1 reversed along, 2 mirrored across, 3 both).
-struct TileUse {
-    int slotAB, slotC, patternAB, patternC;
-};
-
-TileUse TileForCode(int code)
-{
-    if (code == 1) return {1, 1, 0, 0};
-    if (code >= 2 && code <= 37) {
-        static const int ab[9] = {2, 3, 4, 0, 0, 1, 1, 9, 10}, c[9] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
-        int group = (code - 2) / 4, variant = (code - 2) % 4;
-        return {ab[group], c[group], variant, variant};
-    }
-    if (code >= 38 && code <= 41) {
-        static const int c[4] = {11, 11, 12, 12}, pc[4] = {0, 1, 1, 0};
-        return {11, c[code - 38], code - 38, pc[code - 38]};
-    }
-    if (code >= 42 && code <= 45) {
-        static const int c[4] = {13, 13, 15, 15}, pc[4] = {0, 1, 3, 2};
-        return {13, c[code - 42], code - 42, pc[code - 42]};
-    }
-    if (code == 46) return {14, 14, 0, 0};
-    if (code == 47) return {14, 19, 2, 0};
-    return {20, 20, code == 49 ? 1 : 0, code == 49 ? 1 : 0};
-}
-
 // Samples a tile texture in a pattern at (s, t): s across the lane from its
 // lower edge, t along the section from its start, both 0..1.
 Rgba SampleTile(const Image& img, int pattern, float s, float t)
@@ -351,14 +324,14 @@ Image TrackPatternPreview(const DataSet& set)
                 // Beyond a pattern, plain track goes on only where a line leaves it.
                 if (code == 1) {
                     int edge = s == 0 ? kPatterns[p][lane][0] : kPatterns[p][lane][4];
-                    if (TileForCode(edge).slotAB == 0) code = 0;
+                    if (FindTrackTile(edge)->slotAB == TILE_BLANK) code = 0;
                 }
                 if (code == 0) continue;
-                TileUse use = TileForCode(code);
+                const TrackTile& use = *FindTrackTile(code);
                 std::string n = "track";
                 const Image* c = tex(n + std::to_string(use.slotC) + "C");
-                const Image* b = use.slotAB ? tex(n + std::to_string(use.slotAB) + "B") : nullptr;
-                const Image* a = use.slotAB ? tex(n + std::to_string(use.slotAB) + "A") : nullptr;
+                const Image* b = use.slotAB != TILE_BLANK ? tex(n + std::to_string(use.slotAB) + "B") : nullptr;
+                const Image* a = use.slotAB != TILE_BLANK ? tex(n + std::to_string(use.slotAB) + "A") : nullptr;
                 int x0 = p * (2 * laneW + 16) + 8 + lane * laneW, y0 = (sections - 1 - s) * sectionH;
                 for (int y = 0; y < sectionH; ++y)
                     for (int x = 0; x < laneW; ++x) {
