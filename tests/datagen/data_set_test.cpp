@@ -172,6 +172,53 @@ TEST(DemoTextures, TrackRailLayersAreCutOut)
     for (uint32_t texel : Decode(TexturePath("blank")).texels) ASSERT_EQ(0u, texel >> 24);
 }
 
+// Texel at texture coordinates (u, v), as a sampler at that point sees it.
+uint32_t TexelAt(const DecodedImage& image, float u, float v)
+{
+    int x = std::min(image.width - 1, int(u * image.width)), y = std::min(image.height - 1, int(v * image.height));
+    return image.texels[size_t(y) * image.width + x];
+}
+
+TEST(DemoTextures, GroundShadowTexelsAreDarkAndTranslucent)
+{
+    struct ShadowTexel {
+        const char* texture;
+        float u, v;
+    };
+    const ShadowTexel shadows[] = {
+        {"loco001a", 0.0859f, 0.0078f}, {"loco001d", 0.9102f, 0.2578f}, {"Loco101a", 0.9961f, 0.0215f},
+        {"stoc001", 0.9766f, 0.9922f},  {"stoc002", 0.9766f, 0.9844f},  {"stoc006", 0.996f, 0.9766f},
+        {"objects1", 0.9922f, 0.9922f}, {"objects1", 0.4f, 0.25f},      {"objects1", 0.4f, 0.57f},
+    };
+    for (const ShadowTexel& t : shadows) {
+        SCOPED_TRACE(std::string(t.texture) + " at " + std::to_string(t.u) + ", " + std::to_string(t.v));
+        uint32_t texel = TexelAt(Decode(TexturePath(t.texture)), t.u, t.v);
+        EXPECT_GT(texel >> 24, 64u);   // passes the alpha test
+        EXPECT_LT(texel >> 24, 200u);  // but lets the ground show through
+        EXPECT_LT((texel >> 8) & 0xFF, 40u);
+    }
+}
+
+TEST(DemoTextures, WheelFacesAreCutOut)
+{
+    // Each wheel face region: open at its corner, solid at its hub.
+    struct WheelRegion {
+        const char* texture;
+        float u0, v0, u1, v1;
+    };
+    const WheelRegion wheels[] = {
+        {"loco001d", 0, 0, 0.25f, 0.25f},          {"loco001d", 0, 0.25f, 0.125f, 0.375f},
+        {"Loco101a", 0.7959f, 0.6738f, 0.8574f, 0.7969f}, {"stoc001", 0, 0.875f, 0.125f, 1},
+        {"stoc003", 0, 0.75f, 0.125f, 1},           {"stoc007", 0.7959f, 0.6738f, 0.8574f, 0.7969f},
+    };
+    for (const WheelRegion& w : wheels) {
+        SCOPED_TRACE(w.texture);
+        DecodedImage image = Decode(TexturePath(w.texture));
+        EXPECT_EQ(0u, TexelAt(image, w.u0 + 0.002f, w.v0 + 0.002f) >> 24);
+        EXPECT_EQ(255u, TexelAt(image, (w.u0 + w.u1) / 2, (w.v0 + w.v1) / 2) >> 24);
+    }
+}
+
 TEST(DemoBitmaps, EveryBitmapIs24BitWithItsSize)
 {
     for (const BitmapSize& b : kBitmaps) {

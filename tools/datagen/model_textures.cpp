@@ -7,7 +7,9 @@
 // each model's colours, to be laid out region by region with those models.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "tools/datagen/datagen.h"
@@ -30,6 +32,18 @@ Image Painted(int w, int h, const Rgba& base, int seed, int panels)
         return c;
     });
     return img;
+}
+
+// Ground shadows take one texel of their model's atlas: dark and
+// translucent there (a few texels, so filtering keeps to it).
+const Rgba kShadow = Rgba{0.02f, 0.03f, 0.02f, 0.45f};
+
+void ShadowTexel(Image& img, float u, float v)
+{
+    int cx = int(u * img.width), cy = int(v * img.height);
+    for (int y = cy - 2; y <= cy + 2; ++y)
+        for (int x = cx - 2; x <= cx + 2; ++x)
+            if (x >= 0 && y >= 0 && x < img.width && y < img.height) img.At(x, y) = kShadow;
 }
 
 // --- trees -------------------------------------------------------------------
@@ -300,22 +314,309 @@ void MakeCabTextures(DataSet& set)
     AddTexture(set, "cab101a", dieselShell, TextureFile::PngWithAlpha);
 }
 
+// A wheel picture filling the square region u0..u1, v0..v1 (either order):
+// transparent outside the wheel, which reaches `reach` of the half side,
+// with a tyre, a hub and `spokes` spokes (0: a plain disc) and, for a driven
+// wheel, a crank boss and balance weight.  Between the spokes it is open,
+// so the alpha test cuts the wheel out.
+struct WheelPicture {
+    float u0, v0, u1, v1;
+    float reach;   // disc radius / half side
+    int spokes;    // 0: plain disc
+    bool driven;
+};
+
+void DrawWheel(Image& img, const WheelPicture& w, const Rgba& paint)
+{
+    float x0 = std::min(w.u0, w.u1) * img.width, x1 = std::max(w.u0, w.u1) * img.width;
+    float y0 = std::min(w.v0, w.v1) * img.height, y1 = std::max(w.v0, w.v1) * img.height;
+    float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, half = std::min(x1 - x0, y1 - y0) / 2;
+    float r = half * w.reach;
+    const Rgba steel = Rgb8(150, 150, 146), dark = Shade(paint, 0.6f);
+    for (int y = int(y0); y < int(std::ceil(y1)); ++y)
+        for (int x = int(x0); x < int(std::ceil(x1)); ++x)
+            if (x >= 0 && y >= 0 && x < img.width && y < img.height) img.At(x, y) = Rgba{paint.r, paint.g, paint.b, 0};
+    FillRing(img, cx, cy, r * 0.86f, r, steel);                  // tyre
+    FillRing(img, cx, cy, r * 0.78f, r * 0.87f, paint);          // rim
+    if (w.spokes == 0) {
+        FillDisc(img, cx, cy, r * 0.8f, paint);
+        FillRing(img, cx, cy, r * 0.45f, r * 0.5f, dark);
+    } else {
+        for (int k = 0; k < w.spokes; ++k) {
+            float a = 2 * kPi * k / w.spokes;
+            DrawLine(img, cx + r * 0.2f * std::cos(a), cy + r * 0.2f * std::sin(a), cx + r * 0.8f * std::cos(a),
+                     cy + r * 0.8f * std::sin(a), std::max(1.5f, r * 0.09f), paint);
+        }
+    }
+    FillDisc(img, cx, cy, r * 0.24f, paint);                     // hub
+    FillDisc(img, cx, cy, r * 0.1f, steel);                      // axle end
+    if (w.driven) {
+        // Balance weight opposite the crank, crank boss on the crank side.
+        std::vector<float> weight;
+        for (int k = 0; k <= 8; ++k) {
+            float a = kPi * 0.25f + kPi * 0.5f * k / 8;
+            weight.push_back(cx + r * 0.8f * std::cos(a));
+            weight.push_back(cy + r * 0.8f * std::sin(a));
+        }
+        for (int k = 8; k >= 0; --k) {
+            float a = kPi * 0.25f + kPi * 0.5f * k / 8;
+            weight.push_back(cx + r * 0.45f * std::cos(a));
+            weight.push_back(cy + r * 0.45f * std::sin(a));
+        }
+        FillPolygon(img, weight, paint);
+        FillDisc(img, cx, cy - r * 0.5f, r * 0.16f, dark);
+        FillDisc(img, cx, cy - r * 0.5f, r * 0.07f, steel);
+    }
+}
+
+// The rolling-stock wheel regions of the common slots (outer face, inner
+// face, plain wheel), by model group.
+struct StockWheels {
+    float outerU0, outerU1, innerU0, innerU1, plainU0, plainU1, vTop, vBottom;
+    float shadowU, shadowV; // the ground shadow's texel
+};
+const StockWheels kShortStockWheels = {0, 0.125f, 0.25f, 0.375f, 0.125f, 0.25f, 0.875f, 1, 0.9766f, 0.9922f}; // 1, 4, 5
+const StockWheels kTallStockWheels = {0, 0.125f, 0.25f, 0.375f, 0.125f, 0.25f, 0.75f, 1, 0.9766f, 0.9844f};   // 2, 3
+const StockWheels kLongStockWheels = {0.7959f, 0.8574f, 0.9209f, 0.9824f, 0.8584f, 0.9199f,
+                                      0.6738f, 0.7969f, 0.996f, 0.9766f};                          // 6, 7
+
+void DrawStockWheels(Image& img, const StockWheels& w, const Rgba& paint)
+{
+    // Tread radius 0.0434 on a face of half side 0.0444; the inner face
+    // takes in the flange (0.0489 of 0.0489).
+    DrawWheel(img, {w.outerU0, w.vTop, w.outerU1, w.vBottom, 0.977f, 0, false}, paint);
+    DrawWheel(img, {w.innerU0, w.vTop, w.innerU1, w.vBottom, 1.0f, 0, false}, paint);
+    DrawWheel(img, {w.plainU0, w.vTop, w.plainU1, w.vBottom, 1.0f, 0, false}, paint);
+    ShadowTexel(img, w.shadowU, w.shadowV);
+}
+
 void MakeVehicleTextures(DataSet& set)
 {
+    // The steam locomotive's atlases; loco001d carries its wheels: coupled
+    // (outer 0..0.25, driven outer 0.25..0.5, inner faces 0.5..0.75 and
+    // 0.75..1, all v 0..0.25) and bogie and truck wheels (outer 0..0.125,
+    // inner 0.125..0.25, v 0.25..0.375).
     const Rgba steamColours[4] = {Rgb8(34, 52, 40), Rgb8(30, 30, 32), Rgb8(48, 40, 36), Rgb8(40, 36, 34)};
     const char* steam[4] = {"loco001a", "loco001b", "loco001c", "loco001d"};
-    for (int i = 0; i < 4; ++i) AddTexture(set, steam[i], Painted(256, 256, steamColours[i], 301 + i, 8), TextureFile::Png);
-    AddTexture(set, "Loco101a", Painted(256, 256, Rgb8(120, 36, 30), 311, 8), TextureFile::Png);
-    const Rgba stock[7] = {Rgb8(104, 78, 56), Rgb8(92, 96, 98),  Rgb8(112, 64, 44), Rgb8(86, 48, 40),
-                           Rgb8(40, 40, 44),  Rgb8(92, 40, 36), Rgb8(96, 44, 40)};
-    for (int i = 0; i < 7; ++i)
-        AddTexture(set, "stoc00" + std::to_string(i + 1), Painted(256, 256, stock[i], 321 + i, 8), TextureFile::Png);
+    const Rgba wheelPaint = Rgb8(36, 56, 42);
+    for (int i = 0; i < 4; ++i) {
+        Image img = Painted(512, 512, steamColours[i], 301 + i, 8);
+        bool wheels = i == 3;
+        if (wheels) {
+            DrawWheel(img, {0, 0, 0.25f, 0.25f, 0.987f, 16, false}, wheelPaint);
+            DrawWheel(img, {0.25f, 0, 0.5f, 0.25f, 0.987f, 16, true}, wheelPaint);
+            DrawWheel(img, {0.5f, 0, 0.75f, 0.25f, 1.0f, 16, false}, wheelPaint);
+            DrawWheel(img, {0.75f, 0, 1, 0.25f, 1.0f, 16, true}, wheelPaint);
+            DrawWheel(img, {0, 0.25f, 0.125f, 0.375f, 0.975f, 10, false}, wheelPaint);
+            DrawWheel(img, {0.125f, 0.25f, 0.25f, 0.375f, 0.98f, 10, false}, wheelPaint);
+        }
+        if (i == 0) ShadowTexel(img, 0.0859f, 0.0078f); // boiler unit
+        if (wheels) ShadowTexel(img, 0.9102f, 0.2578f); // engine units
+        AddTexture(set, steam[i], img, i == 0 || wheels ? TextureFile::PngWithAlpha : TextureFile::Png);
+    }
+    // The diesel: wheel outer face u 0.7959..0.8574 and inner face (with the
+    // flange) 0.9209..0.9824, v 0.6738..0.7969, twice as high as wide in u,
+    // so the picture is twice as wide as high.
+    Image diesel = Painted(512, 256, Rgb8(120, 36, 30), 311, 8);
+    DrawWheel(diesel, {0.7959f, 0.6738f, 0.8574f, 0.7969f, 0.982f, 0, false}, Rgb8(40, 38, 36));
+    DrawWheel(diesel, {0.9209f, 0.6738f, 0.9824f, 0.7969f, 1.0f, 0, false}, Rgb8(40, 38, 36));
+    ShadowTexel(diesel, 0.9961f, 0.0215f);
+    AddTexture(set, "Loco101a", diesel, TextureFile::PngWithAlpha);
+
+    struct Stock {
+        Rgba colour;
+        const StockWheels* wheels;
+        int width, height; // texels, so that the wheel regions are square
+    };
+    const Stock stock[7] = {
+        {Rgb8(104, 78, 56), &kShortStockWheels, 256, 256}, {Rgb8(92, 96, 98), &kTallStockWheels, 512, 256},
+        {Rgb8(112, 64, 44), &kTallStockWheels, 512, 256},  {Rgb8(86, 48, 40), &kShortStockWheels, 256, 256},
+        {Rgb8(40, 40, 44), &kShortStockWheels, 256, 256},  {Rgb8(92, 40, 36), &kLongStockWheels, 512, 256},
+        {Rgb8(96, 44, 40), &kLongStockWheels, 512, 256},
+    };
+    for (int i = 0; i < 7; ++i) {
+        Image img = Painted(stock[i].width, stock[i].height, stock[i].colour, 321 + i, 8);
+        DrawStockWheels(img, *stock[i].wheels, Rgb8(44, 40, 38));
+        AddTexture(set, "stoc00" + std::to_string(i + 1), img, TextureFile::PngWithAlpha);
+    }
+}
+
+// --- lineside object atlases -------------------------------------------------
+
+// Paints the rectangle u0..u1, v0..v1 from a shader of the position (s, t)
+// inside it (0..1 each) and the texel.
+void PaintRegion(Image& img, float u0, float v0, float u1, float v1,
+                 const std::function<Rgba(float s, float t, int x, int y)>& shader)
+{
+    int x0 = int(u0 * img.width), x1 = int(std::ceil(u1 * img.width));
+    int y0 = int(v0 * img.height), y1 = int(std::ceil(v1 * img.height));
+    for (int y = std::max(0, y0); y < std::min(img.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(img.width, x1); ++x)
+            img.At(x, y) = shader((x + 0.5f - x0) / std::max(1, x1 - x0), (y + 0.5f - y0) / std::max(1, y1 - y0), x, y);
+}
+
+void FillRegion(Image& img, float u0, float v0, float u1, float v1, const Rgba& colour)
+{
+    PaintRegion(img, u0, v0, u1, v1, [&](float, float, int, int) { return colour; });
+}
+
+// A single-texel colour: the two texels on each side of the sample point in
+// u and v, so bilinear filtering at the point sees only this colour.
+void SingleTexel(Image& img, float u, float v, const Rgba& colour)
+{
+    int cx = int(std::floor(u * img.width - 0.5f)), cy = int(std::floor(v * img.height - 0.5f));
+    for (int y = cy; y <= cy + 1; ++y)
+        for (int x = cx; x <= cx + 1; ++x)
+            if (x >= 0 && y >= 0 && x < img.width && y < img.height) img.At(x, y) = colour;
+}
+
+Rgba Brick(int x, int y, const Rgba& brick, int seed)
+{
+    int row = y / 6, col = (x + (row % 2) * 6) / 12;
+    bool mortar = y % 6 == 0 || (x + (row % 2) * 6) % 12 == 0;
+    if (mortar) return Rgb8(150, 144, 132);
+    return Shade(brick, 0.8f + 0.35f * Hash01(col, row, seed));
+}
+
+Rgba Planks(float across, int x, int y, const Rgba& wood, int seed, int planks)
+{
+    int k = int(across * planks);
+    float grain = Fbm(x / 40.0f, y / 3.0f, seed + k, 3);
+    Rgba c = Shade(wood, 0.8f + 0.3f * Hash01(k, 1, seed) + 0.15f * (grain - 0.5f));
+    float edge = std::fabs(std::fmod(across * planks, 1.0f) - 0.5f);
+    return edge > 0.46f ? Shade(c, 0.6f) : c;
+}
+
+Rgba RivetedPlate(float s, float t, int x, int y, const Rgba& paint, int seed)
+{
+    Rgba c = Shade(paint, 0.88f + 0.2f * Fbm(x / 16.0f, y / 16.0f, seed, 3));
+    float ps = std::fmod(s * 6, 1.0f), pt = std::fmod(t * 3, 1.0f);
+    if (ps < 0.03f || pt < 0.05f) c = Shade(c, 0.7f);
+    if ((ps > 0.06f && ps < 0.1f) && int(t * 60) % 3 == 0) c = Shade(c, 1.35f); // rivets
+    return c;
+}
+
+// A ladder across s: two stiles and rungs, open between them.
+Rgba Ladder(float s, float t, int rungs, const Rgba& steel)
+{
+    bool stile = s < 0.18f || s > 0.82f;
+    bool rung = std::fmod(t * rungs, 1.0f) < 0.12f;
+    return stile || rung ? steel : Rgba{steel.r, steel.g, steel.b, 0};
+}
+
+// "objects1": water tower, raised strips and corner pieces, turnout marker
+// plates, buffer stops, huts (regions as the object meshes map them).
+Image Objects1()
+{
+    Image img(512, 512, Rgb8(120, 118, 112));
+    const Rgba steel = Rgb8(70, 72, 74), timber = Rgb8(118, 92, 64);
+    PaintRegion(img, 0, 0, 0.291f, 1, [](float, float, int x, int y) { return Brick(x, y, Rgb8(128, 64, 48), 401); });
+    PaintRegion(img, 0.293f, 0, 0.3262f, 1, [&](float s, float t, int, int) { return Ladder(s, t, 40, steel); });
+    FillRegion(img, 0.3281f, 0, 0.4726f, 0.5f, kShadow);                       // shaft shadow
+    PaintRegion(img, 0.5098f, 0, 1, 0.1973f, [](float s, float t, int x, int y) {
+        return RivetedPlate(s, t, x, y, Rgb8(92, 58, 46), 402);                 // tank sides
+    });
+    PaintRegion(img, 0.5098f, 0.1992f, 0.7559f, 0.4454f, [](float s, float t, int x, int y) {
+        return RivetedPlate(s, t, x, y, Rgb8(64, 66, 68), 403);                 // tank roof
+    });
+    PaintRegion(img, 0.7578f, 0.1992f, 1, 0.4434f, [&](float s, float, int x, int y) { return Planks(s, x, y, timber, 404, 8); });
+    // Raised strip (platform): paving with a light coping along its edge.
+    PaintRegion(img, 0.5293f, 0.4493f, 1, 0.5547f, [](float s, float t, int x, int y) {
+        if (t < 0.12f) return Rgb8(214, 208, 190);
+        Rgba c = Shade(Rgb8(150, 146, 138), 0.85f + 0.25f * Hash01(int(s * 20), int(t * 4), 405));
+        return (x % 32 == 0 || y % 18 == 0) ? Shade(c, 0.8f) : c;
+    });
+    FillRegion(img, 0.3262f, 0.5f, 0.4961f, 0.6387f, kShadow);                // corner-piece shadow
+    PaintRegion(img, 0.7324f, 0.5586f, 1, 0.7734f, [](float, float, int x, int y) { return Brick(x, y, Rgb8(150, 120, 92), 406); });
+    // Turnout marker plate: white with a black border and a black diagonal.
+    PaintRegion(img, 0.3262f, 0.7383f, 0.5352f, 1, [](float s, float t, int, int) {
+        bool border = s < 0.08f || s > 0.92f || t < 0.08f || t > 0.92f;
+        bool stripe = std::fabs(s - t) < 0.12f;
+        return border || stripe ? Rgb8(24, 24, 24) : Rgb8(236, 236, 230);
+    });
+    // Buffer stop: struts, post and beam, one texel row each.
+    const Rgba stopRows[5] = {Rgb8(60, 60, 62), Rgb8(60, 60, 62), timber, Rgb8(176, 40, 32), Rgb8(236, 236, 230)};
+    const float stopV[5] = {0.9473f, 0.9551f, 0.9629f, 0.9707f, 0.9785f};
+    for (int k = 0; k < 5; ++k) FillRegion(img, 0.8164f, stopV[k] - 0.0035f, 1, stopV[k] + 0.0035f, stopRows[k]);
+    // Huts: plank walls, roof colours in three columns.
+    PaintRegion(img, 0.5527f, 0.5626f, 0.7129f, 1, [&](float s, float, int x, int y) { return Planks(s, x, y, Rgb8(130, 112, 84), 407, 10); });
+    const Rgba roofs[3] = {Rgb8(70, 74, 82), Rgb8(150, 70, 52), Rgb8(96, 110, 100)};
+    const float roofU[3] = {0.7168f, 0.7227f, 0.7286f};
+    for (int k = 0; k < 3; ++k) FillRegion(img, roofU[k] - 0.002f, 0.5626f, roofU[k] + 0.002f, 1, roofs[k]);
+    SingleTexel(img, 0.9297f, 0.9922f, Rgb8(136, 116, 86)); // hut gables
+    SingleTexel(img, 0.9922f, 0.9922f, kShadow);            // tower shadows
+    SingleTexel(img, 0.9766f, 0.9922f, Rgb8(50, 50, 52));   // pipe
+    SingleTexel(img, 0.9806f, 0.9922f, Rgb8(240, 240, 236)); // disc centres
+    SingleTexel(img, 0.9609f, 0.9922f, Rgb8(190, 40, 30));  // disc rims
+    SingleTexel(img, 0.9649f, 0.9922f, Rgb8(190, 40, 30));
+    SingleTexel(img, 0.9453f, 0.9922f, Rgb8(150, 150, 146)); // buffer-stop rails
+    return img;
+}
+
+// "objects2": wind pump tower lattice (open in its gaps), blades, vane,
+// tank and pond.
+Image Objects2()
+{
+    Image img(512, 512, Rgb8(110, 110, 106));
+    const Rgba galvanised = Rgb8(168, 170, 166), steel = Rgb8(80, 82, 84);
+    // Lattice trapezoid: legs from (0, 1) to (0.1211, 0) and (0.25, 1) to
+    // (0.1289, 0), girts and cross braces between them; open elsewhere.
+    PaintRegion(img, 0, 0, 0.25f, 1, [&](float s, float t, int, int) {
+        float left = 0.1211f * (1 - t) / 0.25f, right = (0.25f - 0.1211f * (1 - t) - 0.0078f * (1 - t)) / 0.25f;
+        float width = right - left, across = (s - left) / std::max(width, 0.001f);
+        float leg = 0.05f / std::max(width * 4, 0.3f);
+        Rgba open = Rgba{galvanised.r, galvanised.g, galvanised.b, 0};
+        if (across < -0.02f || across > 1.02f) return open;
+        if (across < leg || across > 1 - leg) return galvanised;
+        float panel = std::fmod(t * 8, 1.0f);
+        if (panel < 0.03f) return galvanised;                                        // girt
+        if (std::fabs(across - panel) < 0.04f || std::fabs(across - (1 - panel)) < 0.04f) return galvanised; // braces
+        return open;
+    });
+    FillRegion(img, 0, 0.041f, 0.03125f, 0.5273f, steel);                              // pipe
+    const Rgba bladeBands[6] = {Rgb8(200, 40, 30), Rgb8(236, 236, 230), Rgb8(200, 40, 30),
+                                Rgb8(236, 236, 230), Rgb8(200, 40, 30), Rgb8(236, 236, 230)};
+    for (int k = 0; k < 6; ++k) FillRegion(img, 0, 0.002f + k * 0.0059f - 0.002f, 0.0293f, 0.002f + k * 0.0059f + 0.002f, bladeBands[k]);
+    FillRegion(img, 0, 0.0371f - 0.002f, 0.0293f, 0.0371f + 0.002f, galvanised);    // plain blades
+    FillRegion(img, 0.1875f, 0, 0.2461f, 0.1973f, steel);                            // vane boom
+    PaintRegion(img, 0.252f, 0, 0.5f, 0.4023f, [](float, float t, int, int) {         // vane fin, both halves
+        float half = std::fmod(t * 2, 1.0f);
+        return half > 0.4f && half < 0.6f ? Rgb8(190, 40, 30) : Rgb8(230, 230, 224);
+    });
+    PaintRegion(img, 0.2539f, 0.4121f, 0.4629f, 0.6211f, [](float, float, int x, int y) {
+        return Shade(Rgb8(150, 148, 140), 0.85f + 0.25f * Hash01(x / 3, y / 3, 411));   // ground pad
+    });
+    PaintRegion(img, 0.4688f, 0.4648f, 0.626f, 0.623f, [](float s, float, int x, int y) {
+        return Planks(s, x, y, Rgb8(120, 96, 70), 412, 6);                           // platform
+    });
+    PaintRegion(img, 0.5947f, 0, 0.624f, 0.4531f, [&](float s, float t, int, int) { return Ladder(s, t, 24, galvanised); });
+    PaintRegion(img, 0.627f, 0, 0.75f, 1, [](float s, float t, int x, int y) {        // tank wall profile
+        float shade = s < 0.2f ? 0.75f : (s < 0.35f ? 1.05f : (s < 0.65f ? 0.9f : (s < 0.8f ? 1.1f : 0.7f)));
+        return Shade(Brick(x, y, Rgb8(150, 140, 126), 413), shade * (0.95f + 0.05f * std::sin(t * 50)));
+    });
+    PaintRegion(img, 0.2525f, 0.6275f, 0.6225f, 0.9975f, [](float s, float t, int x, int y) {
+        float r = std::sqrt((s - 0.5f) * (s - 0.5f) + (t - 0.5f) * (t - 0.5f)) * 2;
+        Rgba water = Shade(Rgb8(60, 92, 96), 0.9f + 0.2f * Fbm(x / 12.0f, y / 12.0f, 414, 3));
+        return r > 1 ? Rgb8(150, 140, 126) : water;
+    });
+    PaintRegion(img, 0.7539f, 0, 1, 1, [](float s, float t, int x, int y) {           // pond bank, grass to mud
+        Rgba grass = Rgb8(92, 118, 56), mud = Rgb8(96, 80, 60);
+        Rgba c = Mix(grass, mud, Clamp01((s - 0.3f) * 1.6f));
+        return Shade(c, 0.85f + 0.3f * Fbm(x / 8.0f, y / 8.0f + t, 415, 3));
+    });
+    SingleTexel(img, 0.0005f, 0.9995f, steel);                   // pump rod
+    SingleTexel(img, 0.002f, 0.5313f, Rgb8(110, 86, 60));        // bearers and head box
+    SingleTexel(img, 0.002f, 0.5391f, steel);                    // stays and axle
+    SingleTexel(img, 0.002f, 0.5469f, galvanised);               // rings
+    SingleTexel(img, 0.002f, 0.5547f, steel);                    // outlet cap
+    SingleTexel(img, 0.0039f, 0.5625f, Rgb8(60, 92, 96));        // pond water
+    return img;
 }
 
 void MakeSceneryTextures(DataSet& set)
 {
-    AddTexture(set, "objects1", Painted(256, 256, Rgb8(128, 118, 100), 401, 8), TextureFile::Png);
-    AddTexture(set, "objects2", Painted(256, 256, Rgb8(116, 96, 80), 402, 8), TextureFile::Png);
+    AddTexture(set, "objects1", Objects1(), TextureFile::PngWithAlpha);
+    AddTexture(set, "objects2", Objects2(), TextureFile::PngWithAlpha);
     AddTexture(set, "treeshadow", TreeShadow(), TextureFile::Dds);
     for (int n = 1; n <= 12; ++n)
         AddTexture(set, "tree" + std::to_string(n), TreePicture(n), TextureFile::PngWithAlpha);
