@@ -289,6 +289,7 @@ TEST_F(ApplicationRun, AltCPausesForTheDialogOnlyWhileRunning)
         pausedWhileShown = pauseCount;
         ClickButton(dialog, IDCANCEL);
     });
+    RegisterProgramAccelerators();    // as the message loop does
     InjectKey(46, false, true, true);  // Alt+C
     InjectKey(46, false, false, true);
     MSG msg{};
