@@ -613,6 +613,48 @@ Image Objects2()
     return img;
 }
 
+// "landmarke": the enclosure's walls, four boards, the tall panel and the
+// mast (one texel row at the bottom, u running up the mast).
+Image LandmarkStructures()
+{
+    Image img(512, 512, Rgb8(120, 120, 116));
+    PaintRegion(img, 0, 0, 1, 0.25f, [](float s, float t, int x, int y) {         // inner and even wall panels
+        Rgba c = Shade(Rgb8(170, 166, 156), 0.88f + 0.2f * Fbm(x / 20.0f, y / 20.0f, 421, 3));
+        return (std::fmod(s * 8, 1.0f) < 0.02f || t > 0.94f) ? Shade(c, 0.7f) : c;
+    });
+    PaintRegion(img, 0, 0.254f, 1, 0.5f, [](float s, float t, int x, int y) {     // odd wall panels
+        Rgba c = Shade(Rgb8(150, 146, 138), 0.88f + 0.2f * Fbm(x / 20.0f, y / 20.0f, 422, 3));
+        return (std::fmod(s * 8, 1.0f) < 0.02f || t > 0.94f) ? Shade(c, 0.7f) : c;
+    });
+    struct Board {
+        float u0, v0, u1, v1;
+        Rgba ground, ink;
+        const char* text;
+    };
+    const Board boards[4] = {
+        {0, 0.5097f, 0.4365f, 0.6953f, Rgb8(30, 70, 130), Rgb8(240, 236, 220), "VARNHOLD"},
+        {0.4395f, 0.5097f, 0.876f, 0.6953f, Rgb8(190, 150, 40), Rgb8(30, 30, 30), "FRESH MILK"},
+        {0, 0.7012f, 0.4365f, 0.8867f, Rgb8(150, 40, 34), Rgb8(245, 240, 230), "DRIVE SAFE"},
+        {0.4395f, 0.7012f, 0.876f, 0.8867f, Rgb8(40, 100, 60), Rgb8(240, 240, 230), "STATION"},
+    };
+    for (const Board& b : boards) {
+        FillRegion(img, b.u0, b.v0, b.u1, b.v1, Rgb8(230, 230, 226));
+        FillRegion(img, b.u0 + 0.01f, b.v0 + 0.015f, b.u1 - 0.01f, b.v1 - 0.015f, b.ground);
+        float w = (b.u1 - b.u0) * img.width, h = (b.v1 - b.v0) * img.height;
+        float th = std::min(h * 0.35f, w * 0.85f / (std::string(b.text).size() * 1.0f));
+        DrawText(img, b.text, b.u0 * img.width + (w - TextWidth(b.text, th)) / 2, b.v0 * img.height + (h + th) / 2, th,
+                 th * 0.16f, b.ink);
+    }
+    PaintRegion(img, 0.9092f, 0.75f, 1, 1, [](float s, float t, int, int) {         // tall panel
+        bool band = std::fmod(t * 6, 1.0f) < 0.5f;
+        return s < 0.08f || s > 0.92f ? Rgb8(60, 60, 62) : (band ? Rgb8(220, 220, 214) : Rgb8(40, 80, 140));
+    });
+    PaintRegion(img, 0, 0.996f, 0.8779f, 1, [](float s, float, int, int) {          // mast: red and white bands
+        return int(s * 7) % 2 ? Rgb8(236, 236, 230) : Rgb8(190, 40, 30);
+    });
+    return img;
+}
+
 void MakeSceneryTextures(DataSet& set)
 {
     AddTexture(set, "objects1", Objects1(), TextureFile::PngWithAlpha);
@@ -626,5 +668,5 @@ void MakeSceneryTextures(DataSet& set)
     AddBitmap(set, "landmarkb", HillGround(702, Rgb8(118, 124, 66), Rgb8(90, 92, 56)));
     AddBitmap(set, "landmarkc", HillGround(703, Rgb8(104, 110, 70), Rgb8(118, 104, 78)));
     AddBitmap(set, "landmarkd", RockFace());
-    AddTexture(set, "landmarke", Painted(256, 256, Rgb8(150, 150, 146), 704, 4), TextureFile::Png);
+    AddTexture(set, "landmarke", LandmarkStructures(), TextureFile::Png);
 }
