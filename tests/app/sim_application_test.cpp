@@ -191,6 +191,8 @@ TEST(BuildDeviceObjects, ProjectionStatesFogAndGammaOnlyWithSupport)
         app->backBufferDesc.Height = 600;
         app->deviceCaps.Caps2 = gammaSupported ? D3DCAPS2_FULLSCREENGAMMA : 0;
         app->config.gammaLevel = 500;
+        SelectSoundBackEnd(SoundBackEnd::Loopback);  // the builders load their sounds
+        ASSERT_EQ(DirectSoundCreate8(nullptr, &app->sound.directSound, nullptr), S_OK);
         ASSERT_EQ(app->BuildDeviceObjects(), S_OK);
         EXPECT_EQ(app->frame.aspectRatio, 1.3333334f);
 
@@ -232,7 +234,10 @@ TEST(BuildDeviceObjects, ProjectionStatesFogAndGammaOnlyWithSupport)
         app->ReleaseDeviceObjects();
         app->device->Release();
         app->device = nullptr;
+        app->sound.directSound->Release();
+        app->sound.directSound = nullptr;
     }
+    SelectSoundBackEnd(SoundBackEnd::Default);
     d3d->Release();
 }
 

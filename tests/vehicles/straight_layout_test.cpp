@@ -3,7 +3,6 @@
 #include "trains/train_state.h"
 #include "trains/vehicle_state.h"
 #include "vehicles/diesel/loco101.h"
-#include "vehicles/steam/loco001.h"
 #include "vehicles/stock/stock.h"
 #include "vehicles/straight_layout.h"
 
@@ -38,7 +37,8 @@ TEST(AdvanceTrackPosition, CarriesWholeSectionsBothWays)
 TEST(LayStraightVehicle, StandingVehicleTakesItsLaneAndLength)
 {
     TrainState train{};
-    const VehicleState v = LayLoco001OnTrack(train, FirstVehicle(VEHICLE_LOCO001, 0, {315, 0.0f}), 0.0f);
+    const VehicleState v =
+        LayStraightLocomotive(train, FirstVehicle(VEHICLE_LOCO001, 0, {315, 0.0f}), 0.0f, 3.1144f, 1.5572f, -0.3532f);
     EXPECT_EQ(v.headEnd.section, 315);
     EXPECT_NEAR(Between(v.headEnd, v.tailEnd), 3.1144f, kTolerance);
     EXPECT_NEAR(Between(v.headEnd, v.centre), 3.1144f / 2, kTolerance);

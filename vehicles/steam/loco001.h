@@ -1,7 +1,9 @@
-// The articulated steam locomotive (vehicle type 1): its model, sounds and
-// particle emitters, built with the device objects, and its per-frame
-// lay-out, buffer-stop check, sound, emitters and drawing.  Per-instance
-// state lives in this module.
+// The articulated steam locomotive (vehicle type 1): its model, textures,
+// sounds and particle buffers, built with the device objects, and its
+// per-frame lay-out on 19 track points, buffer-stop check, sound, particle
+// emitters, valve gear, wheels, ground shadows and drawing.  All state lives
+// in this module (vehicles/steam/loco001_state.h), per instance of a pool
+// of five.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +16,25 @@
 
 constexpr int LOCO001_POOL = 5;  // instances
 
+// Creates every device object of the module; 0, else the code of the first
+// step that failed (E_FAIL missing sound, ERR_MEDIA_LOAD missing texture,
+// E_OUTOFMEMORY buffer creation, E_FAIL lock).  Nothing is released on
+// failure: ReleaseLoco001 frees what was made.
 HRESULT BuildLoco001(IDirect3DDevice8* device, IDirectSound8* directSound);
 // Safe after a partial build and when called twice.
 void ReleaseLoco001();
 
+// Moves the leading coupling end by the train's travel and lays the 19
+// points behind it; returns the vehicle with its ends, centre, view pose and
+// cab eye filled.  An instance outside the pool returns the record unchanged.
 VehicleState LayLoco001OnTrack(TrainState train, VehicleState vehicle, float timeStep);
+// BUFFER_STOP_PUSH_FORWARD when point 0 or 18 stands on lane code 48, else
+// BUFFER_STOP_PUSH_BACK on 49, else BUFFER_STOP_NONE.
 int32_t CheckLoco001BufferStop(int32_t instance);
-// The front engine unit's last exhaust beat, 0..3.
+// A copy of one of the 19 track points (the cab view asks for point 9).
+VehiclePlacement GetLoco001Placement(int32_t instance, int32_t point);
+// The front engine unit's last exhaust beat, 0..3 (4 possible right after
+// a build).
 int32_t GetLoco001ExhaustBeat(int32_t instance);
 
 void UpdateLoco001Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs,
@@ -34,8 +48,29 @@ void UpdateLoco001FrontVapourB(ViewState camera, float frameTime, float cameraYa
 void UpdateLoco001RearVapourA(ViewState camera, float frameTime, float cameraYaw);
 void UpdateLoco001RearVapourB(ViewState camera, float frameTime, float cameraYaw);
 
+// Advances the instance's wheel and crank angles and draws the locomotive
+// as seven placed groups; returns where its smoke is to be drawn.
 ParticleDrawEntry RenderLoco001(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, TrainState train,
                                 VehicleState vehicle, float frameTime);
 void RenderLoco001Particles(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
                             IDirect3DTexture8* smokeTexture, IDirect3DTexture8* vapourTexture, int32_t viewQuadrant,
                             int32_t instance);
+
+// Services of the renderer.  Wheel kinds: 0 coupled, 1 driven coupled,
+// 2 bogie or truck wheel; any other kind draws nothing.
+enum Loco001WheelKind : int32_t {
+    LOCO001_WHEEL_COUPLED = 0,
+    LOCO001_WHEEL_DRIVEN = 1,
+    LOCO001_WHEEL_SMALL = 2,
+};
+void DrawLoco001Wheel(IDirect3DDevice8* device, int32_t kind);
+// Rewrite the positions of a unit's ground shadow for the yaw the unit is
+// drawn with; 0, or E_FAIL when a lock fails.
+HRESULT UpdateLoco001BoilerShadow(float yaw);
+HRESULT UpdateLoco001FrontShadow(float yaw);
+HRESULT UpdateLoco001RearShadow(float yaw);
+// Rewrite the valve-gear rods of side A (left, -x) or B (right) of an engine
+// unit for a crank angle (radians) and reverser term; 0, or the failure of
+// the first lock that failed.
+HRESULT UpdateLoco001ValveGearA(float crankAngle, float reverser);
+HRESULT UpdateLoco001ValveGearB(float crankAngle, float reverser);

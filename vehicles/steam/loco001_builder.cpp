@@ -1,0 +1,137 @@
+// Building and releasing the steam locomotive's device objects: per
+// instance its sounds and particle buffers and its starting crank angles,
+// the four textures, and the 195 model buffers of the four mesh arrays.
+#include <cstdio>
+
+#include "app/loaders.h"
+#include "app/random.h"
+#include "app/result_codes.h"
+#include "vehicles/steam/loco001.h"
+#include "vehicles/steam/loco001_mesh_kit.h"
+#include "vehicles/steam/loco001_state.h"
+
+Loco001Statics loco001Statics;
+
+namespace {
+
+constexpr LONG SILENT = -10000;  // hundredths of a decibel
+
+// Crank angles start at r x pi / 16383 for a random r of 0..32767: 0 to
+// just above 2 pi (two values reach the fifth quarter turn).
+constexpr float CRANK_START_SCALE_DIVISOR = 16383.0f;
+constexpr float QUARTER_TURN = 1.5707963f;
+
+const char* const TEXTURE_NAMES[LOCO001_MESH_ARRAYS] = {"loco001a", "loco001b", "loco001c", "loco001d"};
+
+constexpr UINT PARTICLE_BUFFER_VERTICES[PARTICLE_BUFFER_COUNT] = {
+    SMOKE_RING_PARTICLES * VERTICES_PER_PARTICLE,  VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE,
+    VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE, VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE,
+    VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE, VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE,
+};
+
+template <typename T>
+void ReleaseOnce(T*& object)
+{
+    if (object) {
+        object->Release();
+        object = nullptr;
+    }
+}
+
+// A silent sound buffer from a wave resource, or E_FAIL.
+HRESULT LoadSilentSound(IDirectSound8* directSound, const char* name, IDirectSoundBuffer8** buffer)
+{
+    *buffer = LoadWaveBuffer(directSound, name);
+    if (!*buffer) return E_FAIL;
+    (*buffer)->SetVolume(SILENT);
+    return S_OK;
+}
+
+HRESULT BuildInstanceSounds(IDirectSound8* directSound, Loco001Instance& loco)
+{
+    HRESULT hr;
+    if (FAILED(hr = LoadSilentSound(directSound, "tracksound1", &loco.trackSound1))) return hr;
+    if (FAILED(hr = LoadSilentSound(directSound, "tracksound2", &loco.trackSound2))) return hr;
+    if (FAILED(hr = LoadSilentSound(directSound, "whistle", &loco.whistleBuffer))) return hr;
+    loco.whistleBuffer->Play(0, 0, DSBPLAY_LOOPING);  // never stopped; only its volume changes
+    for (int copy = 0; copy < LOCO001_CHUG_COPIES; ++copy)
+        for (int n = 0; n < LOCO001_CHUG_SOUNDS; ++n) {
+            char name[16];
+            std::snprintf(name, sizeof name, "chug%d", n);
+            if (FAILED(hr = LoadSilentSound(directSound, name, &loco.chugBuffers[copy][n]))) return hr;
+        }
+    return S_OK;
+}
+
+// "<name>.tex", else "<name>.dds": one mip level, the file's format.
+HRESULT LoadLocoTexture(IDirect3DDevice8* device, const char* name, IDirect3DTexture8** texture)
+{
+    char file[32];
+    std::snprintf(file, sizeof file, "%s.tex", name);
+    if (SUCCEEDED(LoadTextureFile(device, file, texture, 1, D3DFMT_UNKNOWN))) return S_OK;
+    std::snprintf(file, sizeof file, "%s.dds", name);
+    if (SUCCEEDED(LoadTextureFile(device, file, texture, 1, D3DFMT_UNKNOWN))) return S_OK;
+    return ERR_MEDIA_LOAD;
+}
+
+HRESULT CreateSceneBuffer(IDirect3DDevice8* device, UINT vertices, IDirect3DVertexBuffer8** buffer)
+{
+    if (FAILED(device->CreateVertexBuffer(vertices * SCENE_VERTEX_STRIDE, 0, SCENE_VERTEX_FVF, D3DPOOL_DEFAULT,
+                                          buffer)))
+        return E_OUTOFMEMORY;
+    return S_OK;
+}
+
+HRESULT BuildMeshSlot(IDirect3DDevice8* device, const Loco001MeshSlot& slot, IDirect3DVertexBuffer8** buffer)
+{
+    HRESULT hr;
+    if (FAILED(hr = CreateSceneBuffer(device, static_cast<UINT>(slot.vertices), buffer))) return hr;
+    BYTE* data = nullptr;
+    if (FAILED((*buffer)->Lock(0, 0, &data, 0))) return E_FAIL;
+    MeshWriter writer(reinterpret_cast<SceneVertex*>(data), slot.vertices);
+    slot.build(writer);
+    (*buffer)->Unlock();
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT BuildLoco001(IDirect3DDevice8* device, IDirectSound8* directSound)
+{
+    HRESULT hr;
+    for (Loco001Instance& loco : loco001Statics.instances) {
+        loco.brake1Volume = SILENT;
+        loco.brake2Volume = SILENT;
+        loco.whistleVolume = SILENT;
+        loco.frontCrankAngle = static_cast<float>(NextRandom()) * LOCO_PI / CRANK_START_SCALE_DIVISOR;
+        loco.rearCrankAngle = static_cast<float>(NextRandom()) * LOCO_PI / CRANK_START_SCALE_DIVISOR;
+        loco.lastExhaustBeat = static_cast<int32_t>(loco.frontCrankAngle / QUARTER_TURN);
+        if (FAILED(hr = BuildInstanceSounds(directSound, loco))) return hr;
+    }
+    for (int t = 0; t < LOCO001_MESH_ARRAYS; ++t)
+        if (FAILED(hr = LoadLocoTexture(device, TEXTURE_NAMES[t], &loco001Statics.textures[t]))) return hr;
+    for (Loco001Instance& loco : loco001Statics.instances)
+        for (int b = 0; b < PARTICLE_BUFFER_COUNT; ++b)
+            if (FAILED(hr = CreateSceneBuffer(device, PARTICLE_BUFFER_VERTICES[b], &loco.particleBuffers[b])))
+                return hr;
+    for (int array = 0; array < LOCO001_MESH_ARRAYS; ++array)
+        for (const Loco001MeshSlot& slot : Loco001MeshTable(array))
+            if (FAILED(hr = BuildMeshSlot(device, slot, &loco001Statics.meshes[array][slot.slot]))) return hr;
+    return S_OK;
+}
+
+void ReleaseLoco001()
+{
+    for (Loco001Instance& loco : loco001Statics.instances) {
+        ReleaseOnce(loco.whistleBuffer);
+        ReleaseOnce(loco.trackSound1);
+        ReleaseOnce(loco.trackSound2);
+        for (auto& copy : loco.chugBuffers)
+            for (IDirectSoundBuffer8*& chug : copy) ReleaseOnce(chug);
+    }
+    for (IDirect3DTexture8*& texture : loco001Statics.textures) ReleaseOnce(texture);
+    for (int slot = 0; slot < LOCO001_MESH_SLOTS; ++slot)
+        for (auto& array : loco001Statics.meshes) ReleaseOnce(array[slot]);
+    for (Loco001Instance& loco : loco001Statics.instances)
+        for (IDirect3DVertexBuffer8*& buffer : loco.particleBuffers) ReleaseOnce(buffer);
+}
