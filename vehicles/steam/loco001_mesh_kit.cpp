@@ -87,6 +87,11 @@ void Extrude(MeshWriter& out, const V3* points, int count, V3 depth, const V3* n
     }
 }
 
+void Placeholder(MeshWriter& out, int count, UvRect colour)
+{
+    for (int i = 0; i < count; ++i) out.Put(V3{0, 0, 0}, ZERO_NORMAL, colour.u0, colour.v0);
+}
+
 void Rect(MeshWriter& out, int axis, float value, float lo1, float hi1, float lo2, float hi2, V3 normal, V3 facing,
           UvRect uv)
 {

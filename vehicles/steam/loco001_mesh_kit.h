@@ -94,6 +94,10 @@ void TwoSidedSheet(MeshWriter& out, V3 start, V3 along, V3 across, int pairsPerS
 void Extrude(MeshWriter& out, const V3* points, int count, V3 depth, const V3* normals, V3 normal, V3 facing,
              UvRect uv);
 
+// A slot whose positions are written later (ground shadows): `count`
+// vertices at the origin with zero normals and one colour.
+void Placeholder(MeshWriter& out, int count, UvRect colour);
+
 // An axis-aligned rectangle as a 4-vertex strip in the plane `axis` = value
 // (axis 0 x, 1 y, 2 z), spanning lo..hi in the other two axes in x, y, z
 // order.  On an upright plane v0 is at the top edge.

@@ -41,11 +41,6 @@ constexpr UvRect FLAT_ROOF = FlatColour(0.0391f, 0.0078f);
 constexpr UvRect FLAT_STEP = FlatColour(0.0234f, 0.0078f);
 constexpr UvRect FLAT_SHADOW = FlatColour(0.0859f, 0.0078f);
 
-void Zeroed(MeshWriter& out, int count, UvRect uv)
-{
-    for (int i = 0; i < count; ++i) out.Put(V3{0, 0, 0}, ZERO_NORMAL, uv.u0, uv.v0);
-}
-
 // A0: full tube from the smokebox front back to the firebox; point i at
 // a = -pi/2 + i pi/12 gives the pair (front, u 0) then (rear, u 0.5469).
 void BoilerBarrel(MeshWriter& out)
@@ -178,8 +173,7 @@ void Band(MeshWriter& out, const float (*plan)[2], int count, float y0, float y1
 {
     V3 points[4];
     for (int k = 0; k < count; ++k) points[k] = V3{plan[k][0], y0, plan[k][1]};
-    // Extrude with u along the outline; swap u and v afterwards is not
-    // possible in place, so the outline maps v and the height maps u.
+    // The picture runs along the outline (v) and across the height (u).
     float total = 0, run = 0;
     for (int k = 1; k < count; ++k) total += std::hypot(plan[k][0] - plan[k - 1][0], plan[k][1] - plan[k - 1][1]);
     const V3 n{side, 0, 0};
@@ -382,8 +376,8 @@ void Bevel(MeshWriter& out, float side)
 void LeftBevel(MeshWriter& out) { Bevel(out, -1); }
 void RightBevel(MeshWriter& out) { Bevel(out, +1); }
 
-void BoilerShadowQuad(MeshWriter& out) { Zeroed(out, 4, FLAT_SHADOW); }
-void BoilerShadowRing(MeshWriter& out) { Zeroed(out, 10, FLAT_SHADOW); }
+void BoilerShadowQuad(MeshWriter& out) { Placeholder(out, 4, FLAT_SHADOW); }
+void BoilerShadowRing(MeshWriter& out) { Placeholder(out, 10, FLAT_SHADOW); }
 
 // A36 to A39, A43: small sloping steps and edge strips, falling outward.
 void SlopingStep(MeshWriter& out, float side, float innerX, float outerX, float topY, float lowY, float z0, float z1)

@@ -270,14 +270,10 @@ void FrontPlatform(MeshWriter& out)
                   NY_POS, FlatColour(0.8789f, 0.2578f), FlatColour(0.8789f, 0.2578f));
 }
 
-void Zeroed(MeshWriter& out, int count)
-{
-    for (int i = 0; i < count; ++i) out.Put(V3{0, 0, 0}, ZERO_NORMAL, FLAT_SHADOW.u0, FLAT_SHADOW.v0);
-}
-void FrontShadowQuad(MeshWriter& out) { Zeroed(out, 4); }
-void FrontShadowRing(MeshWriter& out) { Zeroed(out, 10); }
-void RearShadowQuad(MeshWriter& out) { Zeroed(out, 4); }
-void RearShadowRing(MeshWriter& out) { Zeroed(out, 10); }
+void FrontShadowQuad(MeshWriter& out) { Placeholder(out, 4, FLAT_SHADOW); }
+void FrontShadowRing(MeshWriter& out) { Placeholder(out, 10, FLAT_SHADOW); }
+void RearShadowQuad(MeshWriter& out) { Placeholder(out, 4, FLAT_SHADOW); }
+void RearShadowRing(MeshWriter& out) { Placeholder(out, 10, FLAT_SHADOW); }
 
 // D38: the truck frame: side plates converging to a point at the inner end
 // (z 0.0825) and a lower tail to z -0.0925; the point is doubled.
