@@ -77,17 +77,6 @@ Rgba Shade(const Rgba& p, float factor)
 
 Image::Image(int w, int h, Rgba fill) : width(w), height(h), px(size_t(w) * h, fill) {}
 
-Rgba Image::SampleWrapped(float u, float v) const
-{
-    float x = u * width - 0.5f, y = v * height - 0.5f;
-    int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-    float fx = x - x0, fy = y - y0;
-    auto at = [&](int xi, int yi) { return At(Wrap(xi, width), Wrap(yi, height)); };
-    Rgba top = Mix(at(x0, y0), at(x0 + 1, y0), fx);
-    Rgba bottom = Mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
-    return Mix(top, bottom, fy);
-}
-
 void BlendPixel(Image& img, int x, int y, const Rgba& colour, float coverage)
 {
     if (x < 0 || y < 0 || x >= img.width || y >= img.height) return;

@@ -32,8 +32,6 @@ struct Image {
     Image(int w, int h, Rgba fill = Rgba{0, 0, 0, 0});
     Rgba& At(int x, int y) { return px[size_t(y) * width + x]; }
     const Rgba& At(int x, int y) const { return px[size_t(y) * width + x]; }
-    // Bilinear sample with wrapping, u and v in texture units.
-    Rgba SampleWrapped(float u, float v) const;
 };
 
 // Paints `colour` over the image with `coverage` 0..1 (source-over).
