@@ -40,6 +40,8 @@ void MakeSceneTextures(DataSet& set);   // blank, earth, trackside1, smoke, vapo
 void MakeSceneBitmaps(DataSet& set);    // sky, terrain, horizon, logo
 void MakeCabTextures(DataSet& set);     // cabgen1 to cabgen5, cab001a-d, cab101a
 void MakeVehicleTextures(DataSet& set); // loco001a-d, Loco101a, stoc001-007
+// Paints the regions of steam locomotive atlas 0..3 ("loco001a".."loco001d").
+void PaintLoco001Atlas(Image& img, int atlas);
 void MakeSceneryTextures(DataSet& set); // objects, trees, flora, tree shadow, landmarks
 void MakeWaves(DataSet& set);           // synthesised sounds
 void MakeSpokenWords(DataSet& set);     // the 69 words, by espeak-ng

@@ -401,6 +401,7 @@ void MakeVehicleTextures(DataSet& set)
     const Rgba wheelPaint = Rgb8(36, 56, 42);
     for (int i = 0; i < 4; ++i) {
         Image img = Painted(512, 512, steamColours[i], 301 + i, 8);
+        PaintLoco001Atlas(img, i);
         bool wheels = i == 3;
         if (wheels) {
             DrawWheel(img, {0, 0, 0.25f, 0.25f, 0.987f, 16, false}, wheelPaint);

@@ -269,7 +269,7 @@ void Pilot(MeshWriter& out)
 void BufferBeam(MeshWriter& out)
 {
     TwoSidedSheet(out, V3{-0.1358f, 0.1245f, BEAM_Z}, V3{2 * 0.1358f, 0, 0}, V3{0, 0.0882f - 0.1245f, 0}, 3, NZ_POS,
-                  NZ_POS, UvRect{0.0391f, 1.0f, 0.9f, 1.0f}, FlatColour(0.0391f, 0.0078f));
+                  NZ_POS, UvRect{0.8633f, 1.0f, 0.9297f, 1.0f}, FlatColour(0.0391f, 0.0078f));
 }
 
 // C34, C35: the coupler: shank from the beam, head at the front.
