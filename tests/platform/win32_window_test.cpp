@@ -227,14 +227,16 @@ TEST_F(MessageQueue, PostedMessagesArriveInOrderAndPostQuitMessageEndsGetMessage
 
 TEST_F(MessageQueue, PeekWithoutRemoveLeavesTheMessage)
 {
+    // Filtered to WM_COMMAND: the X server's own late window events (expose,
+    // focus) may arrive at any moment and must not disturb the check.
     PumpFor(50);
     PostMessageA(window, WM_COMMAND, 5, 0);
     MSG msg{};
-    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_COMMAND, WM_COMMAND, PM_NOREMOVE));
     EXPECT_EQ(msg.message, UINT(WM_COMMAND));
-    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 5u);
-    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE));
 }
 
 TEST_F(MessageQueue, SendMessageRunsTheProcedureBeforeItReturns)
