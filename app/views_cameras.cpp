@@ -13,7 +13,14 @@
 #include "trains/built_in_trains.h"
 
 namespace {
-CameraRig rig;
+CameraRig StartRig()
+{
+    CameraRig start{};
+    start.cabLookYaw = START_CAB_LOOK_YAW;
+    return start;
+}
+
+CameraRig rig = StartRig();
 
 // ---- mouse ---------------------------------------------------------------
 constexpr float MOUSE_YAW_PER_PIXEL = 0.001f;     // radians
@@ -358,11 +365,7 @@ CameraPose TracksideCamera(SimApplication& app)
 
 CameraRig& GetCameraRig() { return rig; }
 
-void ResetCameraRig()
-{
-    rig = CameraRig{};
-    rig.cabLookYaw = START_CAB_LOOK_YAW;
-}
+void ResetCameraRig() { rig = StartRig(); }
 
 HRESULT PollMouse(SimApplication& app)
 {
