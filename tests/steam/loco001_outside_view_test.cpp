@@ -1,0 +1,209 @@
+// The locomotive drawn on the OpenGL device, seen from beside the track on
+// the demo route, standing and then after driving.  Needs a display (Xvfb)
+// or SDL's offscreen driver.  With VARNHOLD_SHOT_DIR set, the two frames
+// are also written there as PNG files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sim_application.h"
+#include "platform/d3dx8.h"
+#include "platform/image.h"
+#include "platform/resources.h"
+#include "platform/test_hooks.h"
+#include "route/camera_window.h"
+#include "route/route_files.h"
+#include "vehicles/steam/loco001.h"
+#include "vehicles/steam/loco001_state.h"
+
+namespace {
+
+constexpr UINT WIDTH = 480, HEIGHT = 270;
+constexpr D3DCOLOR SKY = D3DCOLOR_XRGB(121, 146, 179);
+constexpr int DRAW_DISTANCE = 77;
+constexpr int START_SECTION = 315;  // train 0's head end
+
+class Loco001OutsideView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallProgramResources();
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(std::filesystem::path(VARNHOLD_BINARY_DIR) / "run");  // route and textures
+        route_ = std::make_unique<RouteModel>();
+        window_ = std::make_unique<CameraWindow>();
+        ASSERT_EQ(LoadRoute(*route_, "."), S_OK);
+        BindTrackTables(route_.get(), window_.get());
+
+        if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
+        d3d_ = Direct3DCreate8(D3D_SDK_VERSION);
+        ASSERT_NE(d3d_, nullptr);
+        D3DPRESENT_PARAMETERS p{};
+        p.BackBufferWidth = WIDTH;
+        p.BackBufferHeight = HEIGHT;
+        p.BackBufferFormat = D3DFMT_X8R8G8B8;
+        p.BackBufferCount = 1;
+        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
+        p.Windowed = TRUE;
+        p.EnableAutoDepthStencil = TRUE;
+        p.AutoDepthStencilFormat = D3DFMT_D24S8;
+        ASSERT_EQ(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
+                  D3D_OK);
+        SelectSoundBackEnd(SoundBackEnd::Loopback);
+        ASSERT_EQ(DirectSoundCreate8(nullptr, &sound_, nullptr), S_OK);
+        ASSERT_EQ(BuildLoco001(device, sound_), S_OK);
+        SetSceneStates();
+
+        Application().config.drawDistance = DRAW_DISTANCE;
+        Application().frame.sunShadowFactor = 0.41421f;
+        vehicle.type = VEHICLE_LOCO001;
+        vehicle.isFirst = 1;
+        vehicle.isLast = 1;
+        vehicle.orientation = 1;
+        vehicle.headEnd = TrackPosition{START_SECTION, 0.0f};
+        vehicle.pendingLane = 2;
+        vehicle = LayLoco001OnTrack(train, vehicle, 0.0f);  // takes lane 2
+        vehicle = LayLoco001OnTrack(train, vehicle, 0.0f);
+    }
+    void TearDown() override
+    {
+        ReleaseLoco001();
+        if (sound_) sound_->Release();
+        if (device) device->Release();
+        if (d3d_) d3d_->Release();
+        SelectSoundBackEnd(SoundBackEnd::Default);
+        BindTrackTables(nullptr, nullptr);
+        std::filesystem::current_path(previous_);
+    }
+
+    void SetSceneStates()
+    {
+        D3DXMATRIX projection;
+        D3DXMatrixPerspectiveFovLH(&projection, 0.7853982f, float(WIDTH) / HEIGHT, 0.03f, 9000.0f);
+        device->SetTransform(D3DTS_PROJECTION, &projection);
+        device->SetVertexShader(SCENE_VERTEX_FVF);
+        device->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
+        device->SetRenderState(D3DRS_LIGHTING, TRUE);
+        device->SetRenderState(D3DRS_AMBIENT, 0xA0A0A0);
+        device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
+        device->SetRenderState(D3DRS_ALPHAREF, 0x40);
+        device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+        device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+        device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+        device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+        device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+        device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+        device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+        device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+        device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+        device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+        D3DMATERIAL8 material{};
+        material.Diffuse = material.Ambient = D3DCOLORVALUE{1, 1, 1, 1};
+        device->SetMaterial(&material);
+        D3DLIGHT8 sun{};
+        sun.Type = D3DLIGHT_DIRECTIONAL;
+        sun.Diffuse = D3DCOLORVALUE{0.6f, 0.6f, 0.6f, 1};
+        sun.Direction = D3DVECTOR{0.3f, -0.9f, 0.3f};
+        device->SetLight(0, &sun);
+        device->LightEnable(0, TRUE);
+    }
+
+    // The camera stands at the locomotive's start, 3.2 sections out on the
+    // lane-5 side and 0.6 up, looking at the boiler unit's start position.
+    void Frame(float frameTime, DecodedImage* shot)
+    {
+        ViewState camera{};
+        camera.mode = VIEW_OUTSIDE;
+        camera.lane = 2;
+        camera.section = START_SECTION - 2;
+        camera.fraction = 0.5f;
+        LayCameraWindow(camera, DRAW_DISTANCE);
+
+        ViewState target = camera;
+        target.section = DRAW_DISTANCE;  // the camera's own entry
+        const D3DXVECTOR3 centre = ComputeLanePoint(target);
+        const float h = HeadingAt(camera.section).start;
+        const D3DXVECTOR3 eye(centre.x + 3.2f * std::cos(h), centre.y + 0.6f, centre.z + 3.2f * std::sin(h));
+        const D3DXVECTOR3 at(centre.x, centre.y + 0.2f, centre.z);
+        const D3DXVECTOR3 up(0, 1, 0);
+        D3DXMATRIX view, world;
+        D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+        D3DXMatrixIdentity(&world);
+        device->SetTransform(D3DTS_VIEW, &view);
+
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, SKY, 1.0f, 0);
+        ASSERT_EQ(device->BeginScene(), D3D_OK);
+        RenderLoco001(device, world, camera, train, vehicle, frameTime);
+        device->EndScene();
+        device->Present(nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(ReadBackFrame(device, &shot->width, &shot->height, &shot->texels));
+    }
+
+    static int CoveredPixels(const DecodedImage& shot)
+    {
+        int covered = 0;
+        for (uint32_t t : shot.texels) covered += (t & 0xFFFFFF) != (SKY & 0xFFFFFF);
+        return covered;
+    }
+    static void Save(const DecodedImage& shot, const char* name)
+    {
+        const char* dir = std::getenv("VARNHOLD_SHOT_DIR");
+        if (!dir) return;
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(EncodePng(shot, &png));
+        const std::string path = std::string(dir) + "/" + name;
+        if (FILE* f = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(png.data(), 1, png.size(), f);
+            std::fclose(f);
+        }
+    }
+
+    IDirect3DDevice8* device = nullptr;
+    TrainState train{};
+    VehicleState vehicle{};
+
+private:
+    std::filesystem::path previous_;
+    std::unique_ptr<RouteModel> route_;
+    std::unique_ptr<CameraWindow> window_;
+    IDirect3D8* d3d_ = nullptr;
+    IDirectSound8* sound_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Loco001OutsideView, StandsOnTheTrackThenMovesOnWithTurnedWheels)
+{
+    DecodedImage standing;
+    Frame(0.0f, &standing);
+    Save(standing, "loco001_standing.png");
+    const int covered = CoveredPixels(standing);
+    EXPECT_GT(covered, int(WIDTH * HEIGHT / 20));  // the locomotive across the middle of the view
+    EXPECT_LT(covered, int(WIDTH * HEIGHT));
+
+    // Drive at 20 mph for a second in five frames: the train moves about a
+    // section and the coupled wheels turn about 13 radians.
+    train.speed = 20.0f;
+    const float crankBefore = loco001Statics.instances[0].frontCrankAngle;
+    DecodedImage driven;
+    for (int frame = 0; frame < 5; ++frame) {
+        vehicle = LayLoco001OnTrack(train, vehicle, 0.2f);
+        Frame(0.2f, &driven);
+    }
+    Save(driven, "loco001_driven.png");
+    EXPECT_NEAR(vehicle.headEnd.section + vehicle.headEnd.fraction, START_SECTION + 0.0488888f * 20.0f, 1e-3f);
+    EXPECT_NE(loco001Statics.instances[0].frontCrankAngle, crankBefore);
+    int changed = 0;
+    for (size_t i = 0; i < driven.texels.size(); ++i) changed += driven.texels[i] != standing.texels[i];
+    EXPECT_GT(changed, int(WIDTH * HEIGHT / 100));
+}
