@@ -13,6 +13,7 @@
 #include "platform/dsound.h"
 #include "platform/resources.h"
 #include "platform/test_hooks.h"
+#include "tests/platform/d3d8_test_support.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
 
@@ -31,13 +32,7 @@ protected:
         SelectDeviceBackEnd(DeviceBackEnd::Recording);
         d3d = Direct3DCreate8(D3D_SDK_VERSION);
         ASSERT_NE(d3d, nullptr);
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = 640;
-        p.BackBufferHeight = 480;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.Windowed = TRUE;
-        p.EnableAutoDepthStencil = TRUE;
-        p.AutoDepthStencilFormat = D3DFMT_D16;
+        D3DPRESENT_PARAMETERS p = WindowParameters(640, 480);
         ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p, &device), S_OK);
         SelectSoundBackEnd(SoundBackEnd::Loopback);
         ASSERT_EQ(DirectSoundCreate8(nullptr, &sound, nullptr), S_OK);

@@ -20,6 +20,7 @@
 #include "platform/test_hooks.h"
 #include "route/camera_window.h"
 #include "route/route_files.h"
+#include "tests/platform/d3d8_test_support.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
 
@@ -46,15 +47,7 @@ protected:
         SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
         d3d_ = Direct3DCreate8(D3D_SDK_VERSION);
         ASSERT_NE(d3d_, nullptr);
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = WIDTH;
-        p.BackBufferHeight = HEIGHT;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.BackBufferCount = 1;
-        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        p.Windowed = TRUE;
-        p.EnableAutoDepthStencil = TRUE;
-        p.AutoDepthStencilFormat = D3DFMT_D24S8;
+        D3DPRESENT_PARAMETERS p = WindowParameters(WIDTH, HEIGHT, D3DFMT_D24S8);
         ASSERT_EQ(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
                   D3D_OK);
         SelectSoundBackEnd(SoundBackEnd::Loopback);
