@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,15 +30,18 @@ struct ConfigDialogTest : ::testing::Test {
     WindowDeviceHost host;
     DialogWindow dialog = MakeConfigDialog();
     std::string oldDir;
+    std::string dir;
 
     void SetUp() override
     {
         char cwd[4096];
         oldDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
-        const std::string dir = std::string(testing::TempDir()) + "config_dialog";
-        mkdir(dir.c_str(), 0755);
+        // A folder of its own: ctest runs these tests in parallel processes,
+        // and each writes its own "Config".
+        std::string pattern = std::string(testing::TempDir()) + "config_dialog_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
         ASSERT_EQ(chdir(dir.c_str()), 0);
-        std::remove(kConfigFileName);
 
         d3d.adapters.push_back(StandardAdapter(
             {Mode(640, 480, D3DFMT_R5G6B5), Mode(800, 600, D3DFMT_X8R8G8B8), Mode(1024, 768, D3DFMT_X8R8G8B8)}));
@@ -52,7 +56,12 @@ struct ConfigDialogTest : ::testing::Test {
         SendInitDialog(&dialog, reinterpret_cast<LPARAM>(&host));
         PaintDialog(&dialog);
     }
-    void TearDown() override { ASSERT_EQ(chdir(oldDir.c_str()), 0); }
+    void TearDown() override
+    {
+        ASSERT_EQ(chdir(oldDir.c_str()), 0);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
 
     DialogControl& Control(int id) { return *dialog.Find(id); }
     bool ConfigFileExists()
