@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "app/frame_records.h"
+#include "app/scene_resources.h"
 #include "app/window_device_host.h"
 #include "platform/d3d8.h"
 #include "platform/dinput.h"
@@ -48,6 +49,10 @@ public:
     // textures, buffers and sounds of the scene.
     HRESULT CreateSceneObjects();
     HRESULT ReleaseSceneObjects();
+    // The horizon fan's height (landmark records of type 1 move it).
+    void SetHorizonHeight(float y);
+    // The title logo and the quit prompt over the finished frame; always 0.
+    HRESULT DrawOverlay(IDirect3DDevice8* device);
 
     // ---- state flags: key capture, frame update, cameras ----------------------
     struct StateFlags {
@@ -102,12 +107,7 @@ public:
     } sound{};
 
     // ---- scene resources: built and released with the device objects -------------------
-    struct SceneResources {
-        IDirectSoundBuffer8* windSound;                             // looping
-        IDirectSoundBuffer8* click1Sound;
-        IDirectSoundBuffer8* click2Sound;
-        IDirectSoundBuffer8* trainSounds[SOUND_ROW_COUNT][TRAIN_COUNT]; // looping, by TrainSoundRow and train
-    } scene{};
+    SceneResources scene{};
 };
 
 // The application object, built on the first call.

@@ -41,8 +41,9 @@ struct SpeechQueue {
 };
 SpeechQueue& GetSpeechQueue();
 
-// Queues one word.  (Word 12, "speechoff", also cuts the queue back to the
-// word now playing; that rule lives with the playing side, which knows.)
+// Queues one word.  Word 12, "speechoff", first cuts the queue back to the
+// word already started (CutSpeechQueue, app/speech_buffers.h), so it is
+// the next word heard.
 void SayWord(int32_t word);
 // Queues the digits of an integer, up to four ("minus" first when negative;
 // 12345 says "two", "three", "four", "five").  Says nothing for INT32_MIN.

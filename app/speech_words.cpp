@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/speech.h"
+#include "app/speech_buffers.h"
 
 const char* const spokenWordNames[SPOKEN_WORD_COUNT] = {
     "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
@@ -43,6 +44,9 @@ SpeechQueue& GetSpeechQueue()
 
 void SayWord(int32_t word)
 {
+    if (word == WORD_SPEECHOFF) {
+        CutSpeechQueue();
+    }
     const int32_t next = NextQueueIndex(speechQueue.writeIndex);
     if (next == speechQueue.readIndex) {
         return; // full: a write would make the ring read as empty and lose every queued word
