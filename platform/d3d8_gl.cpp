@@ -477,10 +477,15 @@ private:
     }
 
     // The projection followed by z' = 2z - w: depth 0..1 becomes GL's -1..1.
+    // Evaluated per vertex in floats, the folded row can put a point that
+    // lies on the far plane (the sky's rim: 8999 units, far plane 9000) one
+    // float step beyond w, where GL clips it and Direct3D does not; so the
+    // range is pulled in by FAR_PLANE_KEEP, which moves depth by under 1e-6.
     void ApplyProjection()
     {
+        constexpr float FAR_PLANE_KEEP = 1.0f - 1.0f / 1048576.0f;  // 1 - 2^-20
         D3DMATRIX m = states.projection;
-        for (int row = 0; row < 4; ++row) m.m[row][2] = 2.0f * m.m[row][2] - m.m[row][3];
+        for (int row = 0; row < 4; ++row) m.m[row][2] = (2.0f * m.m[row][2] - m.m[row][3]) * FAR_PLANE_KEEP;
         glMatrixMode(GL_PROJECTION);
         glLoadMatrixf(&m._11);
         glMatrixMode(GL_MODELVIEW);

@@ -57,13 +57,14 @@ TEST(SpeakDecimal, TwoDecimalsNotRounded)
 TEST(SayWord, FullRingDropsOnlyTheWordsThatDoNotFit)
 {
     TakeQueuedWords();
+    // Words below 12: "speechoff" would cut the queue.
     for (int i = 0; i < 300; ++i) {
-        SayWord(i % SPOKEN_WORD_COUNT);
+        SayWord(i % WORD_SPEECHOFF);
     }
     const Words queued = TakeQueuedWords();
     ASSERT_EQ(queued.size(), 255u);
     for (int i = 0; i < 255; ++i) {
-        EXPECT_EQ(queued[i], i % SPOKEN_WORD_COUNT);
+        EXPECT_EQ(queued[i], i % WORD_SPEECHOFF);
     }
     SayWord(WORD_SPEECHOFF);
     EXPECT_EQ(TakeQueuedWords(), (Words{WORD_SPEECHOFF}));

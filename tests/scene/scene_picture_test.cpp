@@ -11,7 +11,7 @@
 #include "app/overlays.h"
 #include "app/speech.h"
 #include "app/speech_buffers.h"
-#include "demo_data.h"
+#include "tests/common/demo_data.h"
 #include "platform/d3dx8.h"
 #include "scene_rig.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/result_codes.h"
 #include "app/scene_resources.h"
-#include "demo_data.h"
+#include "tests/common/demo_data.h"
 #include "scene_rig.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
 #include "platform/test_hooks.h"
+#include "tests/platform/d3d8_test_support.h"
 
 class SceneRig {
 public:
@@ -22,15 +23,7 @@ public:
         }
         SelectDeviceBackEnd(backEnd);
         d3d = Direct3DCreate8(D3D_SDK_VERSION);
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = width;
-        p.BackBufferHeight = height;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.BackBufferCount = 1;
-        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        p.Windowed = TRUE;
-        p.EnableAutoDepthStencil = TRUE;
-        p.AutoDepthStencilFormat = D3DFMT_D24S8;
+        D3DPRESENT_PARAMETERS p = WindowParameters(width, height, D3DFMT_D24S8);
         if (d3d != nullptr) {
             d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device);
         }

@@ -1,3 +1,4 @@
+// For tests of whole builds of the device objects.
 // The demo data set the build makes (tools/datagen): its bitmaps and waves
 // installed as the program's resources, and a fresh working folder holding
 // its texture files and empty route files (an empty, valid route).  Either
@@ -60,11 +61,11 @@ private:
 };
 
 // A fresh working folder with links to the demo texture files except
-// those named in leaveOut (full file names), and five empty route files;
-// the old working folder comes back at the end.
+// those named in leaveOut (full file names), and five empty route files
+// unless told otherwise; the old working folder comes back at the end.
 class DemoWorkingFolder {
 public:
-    explicit DemoWorkingFolder(const std::set<std::string>& leaveOut = {})
+    explicit DemoWorkingFolder(const std::set<std::string>& leaveOut = {}, bool withRouteFiles = true)
     {
         old_ = std::filesystem::current_path();
         char dir[] = "/tmp/varnhold-scene-XXXXXX";
@@ -77,7 +78,7 @@ public:
             std::filesystem::create_symlink(file.path(), path_ / name, error);
         }
         for (const char* route : {"1.dtb", "2.dtb", "3.dtb", "4.dtb", "5.dtb"}) {
-            std::ofstream(path_ / route, std::ios::binary);
+            if (withRouteFiles) std::ofstream(path_ / route, std::ios::binary);
         }
         std::filesystem::current_path(path_);
     }

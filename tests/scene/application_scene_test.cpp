@@ -1,0 +1,85 @@
+// The application object's side of the scene: the route read first by the
+// scene builder, and the overlays following the title and quit flags that
+// the keys set.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/result_codes.h"
+#include "app/sim_application.h"
+#include "scene_rig.h"
+#include "tests/common/demo_data.h"
+
+namespace {
+
+constexpr LPARAM ESCAPE_COMMAND = 0;  // the Escape accelerator reaches OnKeyDown with no scan code
+
+LPARAM KeyParam(int scanCode)
+{
+    return static_cast<LPARAM>(scanCode) << 16;
+}
+
+// The vertex buffers the overlay pass drew from.
+std::vector<const IDirect3DVertexBuffer8*> OverlayDraws(SimApplication& app)
+{
+    ClearRecordedCalls(app.device);
+    app.DrawOverlay(app.device);
+    std::vector<const IDirect3DVertexBuffer8*> drawn;
+    for (const RecordedCall& call : RecordedCalls(app.device)) {
+        if (call.name == "DrawPrimitive") drawn.push_back(call.stream);
+    }
+    return drawn;
+}
+
+}  // namespace
+
+TEST(CreateSceneObjects, MissingRouteFileFailsBeforeAnySound)
+{
+    DemoResources resources;
+    DemoWorkingFolder folder({}, false);
+    SceneRig rig;
+    ASSERT_TRUE(rig.Ready());
+    auto app = std::make_unique<SimApplication>();
+    app->device = rig.device;
+    app->sound.directSound = rig.directSound;
+    const HRESULT code = app->CreateSceneObjects();
+    EXPECT_EQ(code, ERR_FILE_NOT_FOUND);
+    EXPECT_STREQ(ErrorMessageText(code), "A required file was not found.");
+    EXPECT_EQ(app->scene.windSound, nullptr);
+    app->ReleaseSceneObjects();
+    app->device = nullptr;
+    app->sound.directSound = nullptr;
+}
+
+TEST(DrawOverlay, TitleLogoUntilTheFirstKeyQuitPromptAfterEscape)
+{
+    DemoResources resources;
+    DemoWorkingFolder folder;
+    SceneRig rig;
+    ASSERT_TRUE(rig.Ready());
+    auto app = std::make_unique<SimApplication>();
+    app->device = rig.device;
+    app->sound.directSound = rig.directSound;
+    ASSERT_EQ(app->CreateSceneObjects(), S_OK);
+    using Draws = std::vector<const IDirect3DVertexBuffer8*>;
+    const Draws title = {app->scene.titleLogoBuffer}, quit = {app->scene.quitLogoBuffer};
+
+    EXPECT_EQ(OverlayDraws(*app), title);  // at start, before any input
+    EXPECT_EQ(OverlayDraws(*app), title);
+    app->OnKeyDown(KeyParam(30));
+    EXPECT_EQ(OverlayDraws(*app), Draws{});  // gone from the next frame on
+    app->OnKeyDown(ESCAPE_COMMAND);
+    EXPECT_EQ(OverlayDraws(*app), quit);
+    app->OnKeyDown(KeyParam(30));
+    EXPECT_EQ(OverlayDraws(*app), Draws{});
+
+    // A rebuild of the device objects does not bring the title back.
+    app->ReleaseSceneObjects();
+    ASSERT_EQ(app->CreateSceneObjects(), S_OK);
+    EXPECT_EQ(OverlayDraws(*app), Draws{});
+
+    app->ReleaseSceneObjects();
+    app->device = nullptr;
+    app->sound.directSound = nullptr;
+}
