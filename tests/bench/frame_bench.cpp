@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "app/sim_application.h"
 #include "app/views_cameras.h"
@@ -39,7 +38,7 @@ SimApplication& RunningApplication()
     SelectSoundBackEnd(SoundBackEnd::Loopback);
     SetClockOverride(true, now);
     InstallProgramResources();
-    app = new SimApplication;  // lives until the program ends
+    app = &Application();  // the program's object, which the vehicle modules read
     if (FAILED(app->StartApplication(GetModuleHandleA(nullptr)))) std::abort();
     app->trains[0].automatic = 1;
     return *app;

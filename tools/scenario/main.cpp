@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,26 +33,28 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The application with its frame halves timed.
-class TimedApplication : public SimApplication {
-public:
-    double updateMs = 0.0;
-    double renderMs = 0.0;
-    HRESULT UpdateFrame() override
-    {
-        const Clock::time_point start = Clock::now();
-        const HRESULT hr = SimApplication::UpdateFrame();
-        updateMs = Milliseconds(Clock::now() - start);
-        return hr;
-    }
-    HRESULT RenderFrame() override
-    {
-        const Clock::time_point start = Clock::now();
-        const HRESULT hr = SimApplication::RenderFrame();
-        renderMs = Milliseconds(Clock::now() - start);
-        return hr;
-    }
+// Per-frame times of the two halves of the frame, milliseconds.
+struct FrameTimes {
+    double update = 0.0;
+    double render = 0.0;
 };
+
+// One idle step of the message loop, as RunOneFrame makes it, with the
+// update and the render timed apart.  A lost device or a window without
+// the focus goes through RunOneFrame itself, untimed.
+HRESULT RunTimedFrame(SimApplication& app, FrameTimes* times)
+{
+    *times = FrameTimes{};
+    if (app.device->TestCooperativeLevel() != D3D_OK || GetFocus() != app.mainWindow) return app.RunOneFrame();
+    Clock::time_point start = Clock::now();
+    HRESULT hr = app.UpdateFrame();
+    times->update = Milliseconds(Clock::now() - start);
+    if (FAILED(hr)) return hr;
+    start = Clock::now();
+    hr = app.RenderFrame();
+    times->render = Milliseconds(Clock::now() - start);
+    return hr;
+}
 
 int ReportBox(const char* text, const char* caption, UINT)
 {
@@ -152,7 +153,8 @@ int main(int argc, char** argv)
     DWORD now = CLOCK_START_MS;
     SetClockOverride(true, now);
     InstallProgramResources();
-    auto app = std::make_unique<TimedApplication>();
+    // The program's own application object: the vehicle modules read it.
+    SimApplication* app = &Application();
     if (FAILED(app->StartApplication(GetModuleHandleA(nullptr)))) return Fail("the program did not start");
     if (script.drawDistance != 0) app->config.drawDistance = script.drawDistance;
 
@@ -173,8 +175,9 @@ int main(int argc, char** argv)
         PumpMessages(app->mainWindow);
         if (app->mainWindow == nullptr) break;  // the script quit the program
         if (shot) CapturePresentedFrames(app->device, true);
-        app->updateMs = app->renderMs = 0.0;
-        if (app->active && app->ready && FAILED(app->RunOneFrame())) SendMessageA(app->mainWindow, WM_CLOSE, 0, 0);
+        FrameTimes frameTimes;
+        if (app->active && app->ready && FAILED(RunTimedFrame(*app, &frameTimes)))
+            SendMessageA(app->mainWindow, WM_CLOSE, 0, 0);
         for (const ScenarioEvent& e : script.events) {
             if (e.frame != frame || e.kind != ScenarioEventKind::Shot || app->device == nullptr) continue;
             if (!WriteShot(app->device, outDir + "/" + e.name + ".png")) ok = Fail("no frame to write as " + e.name);
@@ -182,7 +185,7 @@ int main(int argc, char** argv)
         if (shot && app->device != nullptr) CapturePresentedFrames(app->device, false);
         std::vector<int16_t> samples;
         if (RenderSoundMix(samplesPerFrame, &samples)) mix.insert(mix.end(), samples.begin(), samples.end());
-        times << frame << ',' << app->updateMs << ',' << app->renderMs << '\n';
+        times << frame << ',' << frameTimes.update << ',' << frameTimes.render << '\n';
     }
     if (app->mainWindow != nullptr) SendMessageA(app->mainWindow, WM_CLOSE, 0, 0);
     if (!WriteWav(outDir + "/sound.wav", mix)) ok = Fail("cannot write sound.wav");
