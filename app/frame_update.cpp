@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/sim_application.h"
+#include "app/speech_buffers.h"
 #include "app/sound_mix.h"
 #include "app/views_cameras.h"
 #include "route/track_pose.h"
@@ -211,6 +212,7 @@ HRESULT SimApplication::UpdateFrame()
     if (!flags.frozen) UpdateEmitters(*this, yaw);
     StoreCameraYaw(*this, yaw);
     EaseLevers(*this);
+    PlayQueuedWords();
     MixTrainSounds(*this, frameClock.nowMs);
     SetFrameTransforms(*this, pose);
     return S_OK;

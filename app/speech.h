@@ -38,6 +38,7 @@ struct SpeechQueue {
     int32_t words[SPEECH_QUEUE_SIZE]; // word numbers
     int32_t readIndex;                // 0..255: the word being played or next to play
     int32_t writeIndex;               // 0..255: where the next word is written
+    bool started;                     // the word at readIndex has been started (PlayQueuedWords)
 };
 SpeechQueue& GetSpeechQueue();
 
@@ -53,6 +54,7 @@ void SpeakInteger(int32_t value);
 // finite or whose hundredfold leaves the 32-bit range.
 void SpeakDecimal(float value);
 
-// The words queued and not yet played, oldest first; empties the queue.
+// The words queued and not yet played, oldest first; empties the queue,
+// the word in progress included.
 // For tests and tools.
 std::vector<int32_t> TakeQueuedWords();

@@ -12,11 +12,7 @@ constexpr int32_t SPEECH_WORD_SLOTS = 75;   // slots 69..74 stay empty
 constexpr DWORD SPEECH_WORD_RATE = 22050;   // Hz, every word resource's own rate
 constexpr LONG SPEECH_WORD_VOLUME = 0;      // hundredths of a decibel: full level
 
-struct SpeechPlayer {
-    IDirectSoundBuffer8* speechWords[SPEECH_WORD_SLOTS];  // by word number
-    bool speechStarted;                                   // the word at the read position has been started
-};
-SpeechPlayer player;
+IDirectSoundBuffer8* speechWords[SPEECH_WORD_SLOTS];  // by word number
 
 int32_t NextQueueIndex(int32_t index)
 {
@@ -26,7 +22,7 @@ int32_t NextQueueIndex(int32_t index)
 IDirectSoundBuffer8* WordBuffer(int32_t word)
 {
     if (word < 0 || word >= SPEECH_WORD_SLOTS) return nullptr;  // not a word: nothing to play
-    return player.speechWords[word];
+    return speechWords[word];
 }
 
 // Exactly the playing status, no other flag; a failed query reads as not
@@ -47,21 +43,21 @@ HRESULT LoadSpeechWords(IDirectSound8* directSound)
     // would make the player skip the first word queued afterwards.
     SpeechQueue& queue = GetSpeechQueue();
     queue.readIndex = queue.writeIndex = 0;
-    player.speechStarted = false;
+    queue.started = false;
     for (int32_t word = 0; word < SPOKEN_WORD_COUNT; ++word) {
-        player.speechWords[word] = LoadWaveBuffer(directSound, spokenWordNames[word]);
-        if (player.speechWords[word] == nullptr) return E_FAIL;
+        speechWords[word] = LoadWaveBuffer(directSound, spokenWordNames[word]);
+        if (speechWords[word] == nullptr) return E_FAIL;
     }
     for (int32_t word = 0; word < SPOKEN_WORD_COUNT; ++word) {
-        player.speechWords[word]->SetFrequency(SPEECH_WORD_RATE);
-        player.speechWords[word]->SetVolume(SPEECH_WORD_VOLUME);
+        speechWords[word]->SetFrequency(SPEECH_WORD_RATE);
+        speechWords[word]->SetVolume(SPEECH_WORD_VOLUME);
     }
     return S_OK;
 }
 
 void ReleaseSpeechWords()
 {
-    for (IDirectSoundBuffer8*& buffer : player.speechWords) {
+    for (IDirectSoundBuffer8*& buffer : speechWords) {
         if (buffer != nullptr) buffer->Release();
         buffer = nullptr;
     }
@@ -73,13 +69,13 @@ void PlayQueuedWords()
     if (queue.readIndex == queue.writeIndex) return;
     const int32_t word = queue.words[queue.readIndex];
     if (IsSounding(word)) return;
-    if (!player.speechStarted) {
-        player.speechStarted = true;
+    if (!queue.started) {
+        queue.started = true;
         if (IDirectSoundBuffer8* buffer = WordBuffer(word)) buffer->Play(0, 0, 0);
         return;
     }
     // The started word has finished.
-    player.speechStarted = false;
+    queue.started = false;
     queue.readIndex = NextQueueIndex(queue.readIndex);
 }
 
@@ -91,6 +87,6 @@ void CutSpeechQueue()
     // let that step pass over the new word instead.
     SpeechQueue& queue = GetSpeechQueue();
     const bool keepCurrent =
-        queue.readIndex != queue.writeIndex && (player.speechStarted || IsSounding(queue.words[queue.readIndex]));
+        queue.readIndex != queue.writeIndex && (queue.started || IsSounding(queue.words[queue.readIndex]));
     queue.writeIndex = keepCurrent ? NextQueueIndex(queue.readIndex) : queue.readIndex;
 }

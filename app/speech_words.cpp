@@ -109,5 +109,6 @@ std::vector<int32_t> TakeQueuedWords()
         words.push_back(speechQueue.words[i]);
     }
     speechQueue.readIndex = speechQueue.writeIndex;
+    speechQueue.started = false;
     return words;
 }

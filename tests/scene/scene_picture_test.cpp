@@ -1,7 +1,8 @@
 // What is seen and heard of the scene with the demo data set: the sky
 // panorama, the horizon and the title logo drawn on the OpenGL device
 // (under Xvfb, or SDL's offscreen driver without a display), and the
-// recorded view names played through the loopback sound device.
+// recorded view names, asked for with F2 and F3 through the frame update,
+// played through the loopback sound device.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "tests/common/demo_data.h"
 #include "platform/d3dx8.h"
 #include "scene_rig.h"
+#include "tests/frame/frame_rig.h"
 
 namespace {
 
@@ -128,39 +130,45 @@ TEST_F(ScenePicture, FirstFrameShowsSkyHorizonAndTitleLogo)
     }
 }
 
-TEST(SpokenViewNames, HeardOneAfterTheOtherThroughTheMix)
+TEST(SpokenViewNames, F2AndF3AreHeardOneAfterTheOther)
 {
-    constexpr int FRAME_SAMPLES = 441;    // 1/50 s at 22,050 Hz
+    constexpr DWORD FRAME_MS = 20;
+    constexpr int FRAME_SAMPLES = 441;    // 20 ms at 22,050 Hz
     constexpr int FRAMES = 250;           // 5 s
+    constexpr int QUIET_FRAMES = 10;      // before the keys
     constexpr double VOICED_RMS = 300.0;  // 16-bit sample units
     DemoResources resources;
+    FrameRig rig;
+    rig.MakeTrain(0, VEHICLE_LOCO001, 1, 3000);
+    rig.app->flags.speechOn = 1;
     SelectSoundBackEnd(SoundBackEnd::Loopback);
     IDirectSound8* sound = nullptr;
     ASSERT_EQ(DirectSoundCreate8(nullptr, &sound, nullptr), DS_OK);
     ASSERT_EQ(LoadSpeechWords(sound), S_OK);
 
-    // F2 and F3 speak "outsideview" and "tracksideview" (speech on).
-    SayWord(WORD_OUTSIDEVIEW);
-    SayWord(WORD_TRACKSIDEVIEW);
+    // The program's own frame update takes the keys and plays the queue;
+    // the loopback mix is rendered for each frame's 20 ms.
     std::vector<bool> voiced;
     for (int f = 0; f < FRAMES; ++f) {
-        PlayQueuedWords();
-        EXPECT_LE(PlayingVoiceCount(), 1) << f;
+        const int32_t key = f == QUIET_FRAMES ? KEY_F2 : f == QUIET_FRAMES + 1 ? KEY_F3 : 0;
+        rig.Frame(FRAME_MS, key);
+        EXPECT_LE(PlayingVoiceCount(), 1) << f;  // words never overlap
         std::vector<int16_t> mix;
         ASSERT_TRUE(RenderSoundMix(FRAME_SAMPLES, &mix));
         double sum = 0;
         for (int16_t s : mix) sum += double(s) * s;
         voiced.push_back(std::sqrt(sum / mix.size()) > VOICED_RMS);
     }
-    // Two words: two stretches of voice, each at least a quarter second
-    // over its frames, the first starting in the first frame, and silence
-    // at the end.
+    EXPECT_EQ(rig.app->camera.view.mode, VIEW_TRACKSIDE);
+    // Silence until F2, a voice from its frame on, two words' worth of
+    // voice in at least two stretches, and silence once both are said.
     int runs = 0, voicedFrames = 0;
     for (int f = 0; f < FRAMES; ++f) {
         if (voiced[f] && (f == 0 || !voiced[f - 1])) ++runs;
         voicedFrames += voiced[f];
     }
-    EXPECT_TRUE(voiced[0]);
+    for (int f = 0; f < QUIET_FRAMES; ++f) EXPECT_FALSE(voiced[f]) << f;
+    EXPECT_TRUE(voiced[QUIET_FRAMES]);
     EXPECT_GE(runs, 2);  // a word's own pauses may split it further
     EXPECT_GE(voicedFrames, 25);
     EXPECT_FALSE(voiced[FRAMES - 1]);
