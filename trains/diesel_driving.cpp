@@ -134,7 +134,9 @@ TrainState DieselStateStep(TrainState train)
         return DynamicBrakeOff(train, 0);
     case 17:
         train = DynamicBrakeUp(train, DYNAMIC_BRAKE_HOLDING);
-        if (train.dynamicBrake == DYNAMIC_BRAKE_HOLDING) {
+        // A brake notched above 6 by hand before Tab holds the descent too;
+        // waiting for exactly 6 would keep the driver here for good.
+        if (train.dynamicBrake >= DYNAMIC_BRAKE_HOLDING) {
             train.autoDelay = AUTO_SETTLE_DELAY;
             train.autoState = 0;
         }

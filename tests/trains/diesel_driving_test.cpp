@@ -157,3 +157,47 @@ TEST(CurbDieselTrainOverspeed, BrakesRaisesDynamicBrakeAndShutsTheThrottle)
     EXPECT_EQ(train.trainBrake, BRAKE_HOLD);
     EXPECT_EQ(train.trainBrakeRising, 0);
 }
+
+TEST(AutoDriveDieselTrain, DescentBrakeSetAboveSixByHandStillEndsItsState)
+{
+    // Notched up to 7 or 8 by hand before Tab: the descent's brake state
+    // counts it as on; waiting for exactly notch 6 would hold the train there.
+    struct Case {
+        int32_t dynamicBrake, after;
+    };
+    const Case cases[] = {{5, 6}, {6, 6}, {7, 7}, {8, 8}};
+    for (const Case& c : cases) {
+        TrainState train = StartDieselTrain();
+        train.autoState = 17;
+        train.autoDelay = 0.0f;
+        train.dynamicBrake = c.dynamicBrake;
+        train = AutoDriveDieselTrain(train);
+        SCOPED_TRACE(c.dynamicBrake);
+        EXPECT_EQ(train.dynamicBrake, c.after);
+        EXPECT_EQ(train.autoState, 0);
+        EXPECT_EQ(train.autoDelay, 1.0f);
+    }
+}
+
+TEST(AutoDriveDieselTrain, StandingTrainPassesTwoAndThreeEachCycleAndNotchesUpToSix)
+{
+    // The dynamics are left out: the train stands with its brake released
+    // and too little effort to move, so every notch step adds a notch.
+    TrainState train = StartDieselTrain();
+    train.trainPipe = 0.0f;
+    train.tractiveEffort = 0.1f;
+    std::vector<int32_t> states;
+    std::vector<int32_t> notches;
+    for (int step = 0; step < 6 * 8; ++step) {
+        train = AutoDriveDieselTrain(train);
+        states.push_back(train.autoState);
+        if (train.autoState == 0) {
+            notches.push_back(train.throttle);
+        }
+    }
+    for (size_t i = 0; i < states.size(); ++i) {
+        static const int32_t cycle[] = {1, 2, 3, 4, 6, 0};
+        EXPECT_EQ(states[i], cycle[i % 6]) << i;
+    }
+    EXPECT_EQ(notches, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 6, 6}));
+}

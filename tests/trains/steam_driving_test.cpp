@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tests/trains/train_rig.h"
 
@@ -216,4 +217,178 @@ TEST_F(SteamDriving, OverspeedCurbBrakesThenBandThenRegulatorThenBlower)
     EXPECT_EQ(train.regulator, 0.0f);
     EXPECT_EQ(train.blower, 1.0f);
     EXPECT_GT(train.reverser, 0.2627f); // left just inside the band
+}
+
+TEST_F(SteamDriving, FallingGradientAtSpeedShutsSteamThenHoldsTwentyOneToTwentyFive)
+{
+    TrainState train = StartSteamTrain();
+    train.automatic = 1;
+    train.gradient = 0.02f;
+    train.speed = 30.0f;
+    train.reverser = 0.5f;
+    train.regulator = 0.05f;
+    train.trainBrake = BRAKE_RELEASE;
+    train.trainBrakeRising = 0;
+    train.trainPipe = 0.0f;
+
+    train = AutoDriveSteamTrain(train);
+    ASSERT_EQ(train.autoState, 10);
+    EXPECT_EQ(train.autoTargetSpeed, 25.0f);
+
+    // The reverser comes into the band 0.004 a step and is left just inside it.
+    int steps = 0;
+    while (train.autoState == 10 && steps < 1000) {
+        train = AutoDriveSteamTrain(train);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 60); // 59 steps from 0.5 to 0.264, one more finds it inside
+    EXPECT_LE(train.reverser, 0.2667f);
+    EXPECT_GT(train.reverser, 0.2667f - 0.004f);
+    const float reverser = train.reverser;
+
+    // The regulator shuts 0.01 a step.
+    std::vector<float> regulator;
+    while (train.autoState == 11 && regulator.size() < 100) {
+        train = AutoDriveSteamTrain(train);
+        regulator.push_back(train.regulator);
+    }
+    ASSERT_GE(regulator.size(), 5u);
+    for (size_t i = 0; i + 1 < regulator.size(); ++i) {
+        EXPECT_NEAR(regulator[i], 0.05f - 0.01f * (i + 1), 1e-6f) << i;
+    }
+    EXPECT_EQ(train.regulator, 0.0f);
+    EXPECT_EQ(train.autoState, 12);
+    train = AutoDriveSteamTrain(train);
+    EXPECT_EQ(train.autoState, 15); // moving: no restart
+
+    // Above 25 mph the brake applies until the pipe reaches 0.6, then holds.
+    struct Step {
+        float speed, pipe;
+        int32_t stateAfter, trainBrake;
+        uint8_t rising;
+    };
+    const Step steps25[] = {
+        {30.0f, 0.0f, 17, BRAKE_RELEASE, 0}, // 15: too fast
+        {30.0f, 0.0f, 17, BRAKE_APPLY, 1},   // 17: applies
+        {30.0f, 0.59f, 17, BRAKE_APPLY, 1},
+        {29.0f, 0.6f, 0, BRAKE_HOLD, 0},     // held at 0.6
+        {29.0f, 0.6f, 10, BRAKE_HOLD, 0},    // 0: still falling
+        {29.0f, 0.6f, 11, BRAKE_HOLD, 0},    // 10: already inside the band
+        {29.0f, 0.6f, 12, BRAKE_HOLD, 0},    // 11: already shut
+        {29.0f, 0.6f, 15, BRAKE_HOLD, 0},
+        {23.0f, 0.6f, 15, BRAKE_HOLD, 0},    // 15: inside 21..25 with the brake on: stays
+        {20.0f, 0.6f, 16, BRAKE_HOLD, 0},    // below 21
+        {20.0f, 0.6f, 0, BRAKE_RELEASE, 0},  // 16: released
+    };
+    for (const Step& step : steps25) {
+        const int32_t before = train.autoState;
+        train.speed = step.speed;
+        train.trainPipe = step.pipe;
+        train = AutoDriveSteamTrain(train);
+        SCOPED_TRACE(testing::Message() << "state " << before << " speed " << step.speed);
+        EXPECT_EQ(train.autoState, step.stateAfter);
+        EXPECT_EQ(train.trainBrake, step.trainBrake);
+        EXPECT_EQ(train.trainBrakeRising, step.rising);
+        EXPECT_EQ(train.reverser, reverser);
+        EXPECT_EQ(train.regulator, 0.0f);
+    }
+}
+
+TEST_F(SteamDriving, RouteEndAtSpeedStopsThenStartsTheOtherWay)
+{
+    TrainState train = StartSteamTrain();
+    train.automatic = 1;
+    train.autoState = AUTO_STATE_ROUTE_END;
+    train.autoForward = 0; // inverted by the frame update
+    train.speed = 30.0f;
+    train.reverser = 0.3f;
+    train.regulator = 0.02f;
+    train.ccocks = 0.0f;
+    train.trainBrake = BRAKE_RELEASE;
+    train.trainBrakeRising = 0;
+    train.trainPipe = 0.5f;
+    SetSteamAutoDriveCountdown(0);
+
+    // 20: the reverser into the band; the step that finds it inside waits 1 s.
+    int steps = 0;
+    while (train.autoState == AUTO_STATE_ROUTE_END && steps < 100) {
+        train.autoDelay = 0.0f;
+        train = AutoDriveSteamTrain(train);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 10); // 0.3 to 0.264 in 9 steps
+    EXPECT_EQ(train.autoDelay, 1.0f);
+    EXPECT_EQ(train.regulator, 0.02f);
+
+    // 21: the regulator shuts 0.005 a step, then 1 s.
+    std::vector<float> regulator;
+    while (train.autoState == 21 && regulator.size() < 100) {
+        train.autoDelay = 0.0f;
+        train = AutoDriveSteamTrain(train);
+        regulator.push_back(train.regulator);
+    }
+    ASSERT_GE(regulator.size(), 4u);
+    EXPECT_NEAR(regulator[0], 0.015f, 1e-6f);
+    EXPECT_NEAR(regulator[1], 0.01f, 1e-6f);
+    EXPECT_EQ(regulator.back(), 0.0f);
+    EXPECT_EQ(train.autoDelay, 1.0f);
+
+    // 22: the brake applies until the pipe is full, then holds; 23 waits for a stand.
+    struct Step {
+        float speed, pipe;
+        int32_t stateAfter, trainBrake;
+    };
+    const Step steps22[] = {
+        {30.0f, 0.5f, 22, BRAKE_APPLY}, {25.0f, 0.99f, 22, BRAKE_APPLY}, {20.0f, 1.0f, 23, BRAKE_HOLD},
+        {5.0f, 1.0f, 23, BRAKE_HOLD},   {0.0f, 1.0f, 24, BRAKE_HOLD},
+    };
+    for (const Step& step : steps22) {
+        train.speed = step.speed;
+        train.trainPipe = step.pipe;
+        train = AutoDriveSteamTrain(train);
+        EXPECT_EQ(train.autoState, step.stateAfter);
+        EXPECT_EQ(train.trainBrake, step.trainBrake);
+    }
+    EXPECT_EQ(train.ccocks, 1.0f); // opened fully at the stand
+    EXPECT_EQ(SteamAutoDriveCountdown(), 250);
+
+    // 24: the reverser back to exactly mid gear.
+    while (train.autoState == 24 && steps < 1000) {
+        train = AutoDriveSteamTrain(train);
+        ++steps;
+    }
+    EXPECT_EQ(train.autoState, 0);
+    EXPECT_EQ(train.reverser, 0.0f);
+
+    // 0, 1, 2: the new direction, backward, in full gear.
+    train = AutoDriveSteamTrain(train);
+    EXPECT_EQ(train.autoTargetSpeed, -43.75f);
+    train = AutoDriveSteamTrain(train);
+    EXPECT_EQ(train.autoState, 2);
+    while (train.autoState == 2 && steps < 2000) {
+        train = AutoDriveSteamTrain(train);
+        ++steps;
+    }
+    EXPECT_EQ(train.reverser, -1.0f);
+    EXPECT_EQ(train.autoState, 3);
+}
+
+TEST_F(SteamDriving, CocksStayOpenForTwoHundredFiftyCruiseStepsOfAnySteamTrain)
+{
+    SetSteamAutoDriveCountdown(250); // as a route-end stop leaves it
+    TrainState trains[2] = {StartSteamTrain(), StartSteamTrain()};
+    for (int step = 0; step < 252; ++step) {
+        TrainState& train = trains[step % 2]; // the count is shared
+        train.autoState = 6;
+        train = AutoDriveSteamTrain(train);
+        SCOPED_TRACE(step);
+        if (step < 250) {
+            EXPECT_EQ(train.ccocks, 1.0f);
+        }
+    }
+    EXPECT_FLOAT_EQ(trains[0].ccocks, 0.99f); // step 250
+    EXPECT_FLOAT_EQ(trains[1].ccocks, 0.99f); // step 251
+    trains[0].autoState = 6;
+    EXPECT_FLOAT_EQ(AutoDriveSteamTrain(trains[0]).ccocks, 0.98f);
+    EXPECT_EQ(SteamAutoDriveCountdown(), 0);
 }

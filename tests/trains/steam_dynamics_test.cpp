@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/random.h"
 #include "tests/trains/train_rig.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST(StepSteamTrainDynamics, BrakeForceStartsAboveFifteenHundredths)
     struct Case {
         float pipe, force;
     };
-    const Case cases[] = {{0.0f, 0.0f}, {0.15f, 0.0f}, {0.16f, 0.0002f}, {1.0f, 0.00125f}};
+    const Case cases[] = {{0.0f, 0.0f}, {0.15f, 0.0f}, {0.1500001f, 0.0001875f}, {0.16f, 0.0002f}, {1.0f, 0.00125f}};
     for (const Case& c : cases) {
         TrainState train = CoastingSteamTrain(start);
         train.trainPipe = c.pipe; // handle at hold: the pipe stays
@@ -268,4 +269,96 @@ TEST(StepSteamTrainDynamics, MidGearGivesNoEffortAndNoExhaust)
     EXPECT_EQ(train.speed, 0.0f);
     EXPECT_EQ(train.exhaustFlow, 0.25f); // kept: the engine is not working
     EXPECT_LT(train.cylinderCockFlow, 0.0f); // negative below a cut-off of about 0.2308
+}
+
+TEST(StepSteamTrainDynamics, ExhaustIsScaledDownOnlyBelowTheBandEdge)
+{
+    // Running at 30 mph with the steam shut off (no effort, so no beat drains
+    // the cylinders): the exhaust is the cylinder pressure, scaled by
+    // |reverser| x 3.75 below 0.2667.
+    struct Case {
+        float reverser, scale;
+    };
+    const Case cases[] = {{0.2667f, 1.0f}, {-0.2667f, 1.0f}, {0.5f, 1.0f},
+                          {0.2666f, 0.2666f * 3.75f}, {0.1f, 0.375f}};
+    for (const Case& c : cases) {
+        TrainState train = CoastingSteamTrain(c.reverser > 0.0f ? 0.5f : -0.5f);
+        train.reverser = c.reverser;
+        train.trainPipe = 0.0f;
+        train.steamChestPressure = 0.4f;
+        train.cylinderPressure = 0.4f;
+        const TrainState after = StepSteamTrainDynamics(train, LEVEL_STRAIGHT_STEAM_TRAIN, 0);
+        SCOPED_TRACE(c.reverser);
+        ASSERT_EQ(after.tractiveEffort, 0.0f);
+        EXPECT_FLOAT_EQ(after.cylinderPressure, 0.39925f); // 0.4 + 0.75 x (0.399 - 0.4)
+        if (c.scale == 1.0f) {
+            EXPECT_EQ(after.exhaustFlow, after.cylinderPressure);
+        } else {
+            EXPECT_FLOAT_EQ(after.exhaustFlow, after.cylinderPressure * c.scale);
+        }
+    }
+}
+
+TEST(StepSteamTrainDynamics, EffortIsFullAtTheCutOffTermAndFallsWithTheSquareOfTheMiss)
+{
+    // Reverser 0.7692308: cut-off term c = 0.3.  v is the velocity after
+    // resistance; the chest holds 0.799 after its leak.
+    const float c = 0.3f;
+    struct Case {
+        float miss;   // v - c
+        float factor; // of (chest - v)
+    };
+    const Case cases[] = {{0.0f, 1.0f}, {0.1f, 0.7f}, {-0.1f, 0.7f}, {0.18f, 0.028f}, {0.19f, 0.0f}, {-0.19f, 0.0f}};
+    for (const Case& k : cases) {
+        const float v = c + k.miss;
+        TrainState train = ReleasedSteamTrain();
+        train.regulator = 0.0f;
+        train.steamChestPressure = 0.8f;
+        train.reverser = 0.7692308f;
+        train.velocity = v + 0.000025f;
+        const TrainState after = StepSteamTrainDynamics(train, LEVEL_STRAIGHT_STEAM_TRAIN, 0);
+        SCOPED_TRACE(k.miss);
+        ASSERT_EQ(after.slipState, SLIP_NONE);
+        EXPECT_NEAR(after.tractiveEffort, k.factor * (0.799f - v), 2e-5f);
+    }
+}
+
+TEST(StepSteamTrainDynamics, LoadGaugeShakesByOneDrawOfTheSharedGenerator)
+{
+    // The gauge averages over n = trunc(|velocity| x 25) + 1 ticks; from n = 5
+    // (0.16, 9.6 mph) and while there is effort it drops by
+    // (rand() mod 10) x 0.0025, one draw a tick.
+    struct Case {
+        const char* what;
+        float velocity, regulator;
+        int draws;
+    };
+    const Case cases[] = {
+        {"n 5 with effort", 0.17f, 1.0f, 1},
+        {"n 4 with effort", 0.155f, 1.0f, 0},
+        {"n 5 without effort", 0.17f, 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        TrainState train = ReleasedSteamTrain();
+        train.ccocks = 0.0f;
+        train.velocity = c.velocity;
+        train.regulator = c.regulator;
+        train.loadGauge = 0.5f;
+        SeedRandom(1);
+        const TrainState after = StepSteamTrainDynamics(train, LEVEL_STRAIGHT_STEAM_TRAIN, 0);
+        const int next = NextRandom();
+        SeedRandom(1);
+        const int first = NextRandom();
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(after.tractiveEffort != 0.0f, c.regulator != 0.0f);
+        const float mean = (4.0f * 0.5f + after.cylinderPressure) / 5.0f;
+        const float meanN4 = (3.0f * 0.5f + after.cylinderPressure) / 4.0f;
+        if (c.draws == 1) {
+            EXPECT_EQ(next, NextRandom()); // the tick took exactly the first number
+            EXPECT_FLOAT_EQ(after.loadGauge, mean - static_cast<float>(first % 10) * 0.0025f);
+        } else {
+            EXPECT_EQ(next, first); // no draw
+            EXPECT_FLOAT_EQ(after.loadGauge, c.velocity > 0.16f ? mean : meanN4);
+        }
+    }
 }
