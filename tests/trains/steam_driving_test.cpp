@@ -10,6 +10,20 @@ class SteamDriving : public testing::Test {
 protected:
     void SetUp() override { ResetTrainModules(); }
 };
+
+// A steam train in automatic driving at 30 mph, brake handle at release.
+TrainState RunningAutomaticSteamTrain(float reverser, float regulator, float trainPipe)
+{
+    TrainState train = StartSteamTrain();
+    train.automatic = 1;
+    train.speed = 30.0f;
+    train.reverser = reverser;
+    train.regulator = regulator;
+    train.trainBrake = BRAKE_RELEASE;
+    train.trainBrakeRising = 0;
+    train.trainPipe = trainPipe;
+    return train;
+}
 }  // namespace
 
 TEST_F(SteamDriving, TabAtStartOnTrainZeroThroughItsStates)
@@ -221,15 +235,8 @@ TEST_F(SteamDriving, OverspeedCurbBrakesThenBandThenRegulatorThenBlower)
 
 TEST_F(SteamDriving, FallingGradientAtSpeedShutsSteamThenHoldsTwentyOneToTwentyFive)
 {
-    TrainState train = StartSteamTrain();
-    train.automatic = 1;
+    TrainState train = RunningAutomaticSteamTrain(0.5f, 0.05f, 0.0f);
     train.gradient = 0.02f;
-    train.speed = 30.0f;
-    train.reverser = 0.5f;
-    train.regulator = 0.05f;
-    train.trainBrake = BRAKE_RELEASE;
-    train.trainBrakeRising = 0;
-    train.trainPipe = 0.0f;
 
     train = AutoDriveSteamTrain(train);
     ASSERT_EQ(train.autoState, 10);
@@ -296,17 +303,10 @@ TEST_F(SteamDriving, FallingGradientAtSpeedShutsSteamThenHoldsTwentyOneToTwentyF
 
 TEST_F(SteamDriving, RouteEndAtSpeedStopsThenStartsTheOtherWay)
 {
-    TrainState train = StartSteamTrain();
-    train.automatic = 1;
+    TrainState train = RunningAutomaticSteamTrain(0.3f, 0.02f, 0.5f);
     train.autoState = AUTO_STATE_ROUTE_END;
     train.autoForward = 0; // inverted by the frame update
-    train.speed = 30.0f;
-    train.reverser = 0.3f;
-    train.regulator = 0.02f;
     train.ccocks = 0.0f;
-    train.trainBrake = BRAKE_RELEASE;
-    train.trainBrakeRising = 0;
-    train.trainPipe = 0.5f;
     SetSteamAutoDriveCountdown(0);
 
     // 20: the reverser into the band; the step that finds it inside waits 1 s.
