@@ -1,9 +1,12 @@
-// The application object's side of the scene: the route read first by the
-// scene builder, and the overlays following the title and quit flags that
-// the keys set.
+// The application object's side of the scene: the build of the device
+// objects stopping at a failing builder and the release freeing all of it,
+// the route read first by the scene builder, and the overlays following the
+// title and quit flags that the keys set.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/result_codes.h"
@@ -32,7 +35,65 @@ std::vector<const IDirect3DVertexBuffer8*> OverlayDraws(SimApplication& app)
     return drawn;
 }
 
+// Resources the device holds besides the one count its owner keeps.
+ULONG LiveDeviceResources(IDirect3DDevice8* device)
+{
+    device->AddRef();
+    return device->Release() - 1;
+}
+
 }  // namespace
+
+TEST(BuildDeviceObjects, FailingBuilderStopsTheBuildAndTheReleaseFreesEverything)
+{
+    // What the scene builder alone leaves on a device.
+    ULONG sceneResources = 0;
+    {
+        DemoResources resources;
+        DemoWorkingFolder folder;
+        SceneRig rig;
+        ASSERT_TRUE(rig.Ready());
+        ASSERT_EQ(CreateSceneResources(rig.scene, rig.device, rig.directSound), S_OK);
+        sceneResources = LiveDeviceResources(rig.device);
+        ASSERT_GT(sceneResources, 0u);
+    }
+    enum Held { NOTHING, SCENE_ONLY, MORE_THAN_SCENE };
+    struct Case {
+        const char* what;
+        std::set<std::string> resourcesLeftOut, filesLeftOut;
+        HRESULT code;
+        Held held;  // on the device when the build stopped
+    };
+    const Case cases[] = {
+        {"scene builder: wave wind", {"wind"}, {}, E_FAIL, NOTHING},
+        {"spoken words: word nine", {"nine"}, {}, E_FAIL, SCENE_ONLY},
+        {"steam locomotive: texture loco001b", {}, {"loco001b.tex"}, ERR_MEDIA_LOAD, MORE_THAN_SCENE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DemoResources resources(c.resourcesLeftOut);
+        DemoWorkingFolder folder(c.filesLeftOut);
+        SceneRig rig;
+        ASSERT_TRUE(rig.Ready());
+        auto app = std::make_unique<SimApplication>();
+        app->device = rig.device;
+        app->sound.directSound = rig.directSound;
+        app->backBufferDesc.Width = 800;
+        app->backBufferDesc.Height = 600;
+        EXPECT_EQ(app->BuildDeviceObjects(), c.code);
+        const ULONG held = LiveDeviceResources(rig.device);
+        switch (c.held) {
+        case NOTHING: EXPECT_EQ(held, 0u); break;
+        case SCENE_ONLY: EXPECT_EQ(held, sceneResources); break;  // no later builder ran
+        case MORE_THAN_SCENE: EXPECT_GT(held, sceneResources); break;
+        }
+        app->ReleaseDeviceObjects();
+        EXPECT_EQ(LiveDeviceResources(rig.device), 0u);
+        EXPECT_EQ(PlayingVoiceCount(), 0);  // the looping sounds went with their buffers
+        app->device = nullptr;
+        app->sound.directSound = nullptr;
+    }
+}
 
 TEST(CreateSceneObjects, MissingRouteFileFailsBeforeAnySound)
 {
