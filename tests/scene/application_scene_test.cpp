@@ -12,7 +12,6 @@
 #include "app/result_codes.h"
 #include "app/sim_application.h"
 #include "scene_rig.h"
-#include "tests/common/demo_data.h"
 
 namespace {
 
@@ -49,9 +48,7 @@ TEST(BuildDeviceObjects, FailingBuilderStopsTheBuildAndTheReleaseFreesEverything
     // What the scene builder alone leaves on a device.
     ULONG sceneResources = 0;
     {
-        DemoResources resources;
-        DemoWorkingFolder folder;
-        SceneRig rig;
+        DemoSceneRig rig;
         ASSERT_TRUE(rig.Ready());
         ASSERT_EQ(CreateSceneResources(rig.scene, rig.device, rig.directSound), S_OK);
         sceneResources = LiveDeviceResources(rig.device);
@@ -71,9 +68,7 @@ TEST(BuildDeviceObjects, FailingBuilderStopsTheBuildAndTheReleaseFreesEverything
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DemoResources resources(c.resourcesLeftOut);
-        DemoWorkingFolder folder(c.filesLeftOut);
-        SceneRig rig;
+        DemoSceneRig rig(c.resourcesLeftOut, c.filesLeftOut);
         ASSERT_TRUE(rig.Ready());
         auto app = std::make_unique<SimApplication>();
         app->device = rig.device;
@@ -97,9 +92,7 @@ TEST(BuildDeviceObjects, FailingBuilderStopsTheBuildAndTheReleaseFreesEverything
 
 TEST(CreateSceneObjects, MissingRouteFileFailsBeforeAnySound)
 {
-    DemoResources resources;
-    DemoWorkingFolder folder({}, false);
-    SceneRig rig;
+    DemoSceneRig rig({}, {}, false);
     ASSERT_TRUE(rig.Ready());
     auto app = std::make_unique<SimApplication>();
     app->device = rig.device;
@@ -115,9 +108,7 @@ TEST(CreateSceneObjects, MissingRouteFileFailsBeforeAnySound)
 
 TEST(DrawOverlay, TitleLogoUntilTheFirstKeyQuitPromptAfterEscape)
 {
-    DemoResources resources;
-    DemoWorkingFolder folder;
-    SceneRig rig;
+    DemoSceneRig rig;
     ASSERT_TRUE(rig.Ready());
     auto app = std::make_unique<SimApplication>();
     app->device = rig.device;

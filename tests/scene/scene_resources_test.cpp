@@ -9,7 +9,6 @@
 
 #include "app/result_codes.h"
 #include "app/scene_resources.h"
-#include "tests/common/demo_data.h"
 #include "scene_rig.h"
 
 namespace {
@@ -40,9 +39,7 @@ constexpr DWORD LOOPING_PLAY = DSBSTATUS_PLAYING | DSBSTATUS_LOOPING;
 
 TEST(CreateSceneResources, HoldsEveryResourceTheSceneUses)
 {
-    DemoResources resources;
-    DemoWorkingFolder folder;
-    SceneRig rig;
+    DemoSceneRig rig;
     ASSERT_TRUE(rig.Ready());
     ASSERT_EQ(CreateSceneResources(rig.scene, rig.device, rig.directSound), S_OK);
     const SceneResources& s = rig.scene;
@@ -134,9 +131,7 @@ TEST(CreateSceneResources, MissingItemStopsTheBuildWithItsCode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DemoResources resources(c.resourcesLeftOut);
-        DemoWorkingFolder folder(c.filesLeftOut);
-        SceneRig rig;
+        DemoSceneRig rig(c.resourcesLeftOut, c.filesLeftOut);
         ASSERT_TRUE(rig.Ready());
         const HRESULT code = CreateSceneResources(rig.scene, rig.device, rig.directSound);
         EXPECT_EQ(code, c.code);
@@ -149,9 +144,7 @@ TEST(CreateSceneResources, MissingItemStopsTheBuildWithItsCode)
 
 TEST(CreateSceneResources, FailedVertexBufferLeavesItsMemberEmpty)
 {
-    DemoResources resources;
-    DemoWorkingFolder folder;
-    SceneRig rig;
+    DemoSceneRig rig;
     ASSERT_TRUE(rig.Ready());
     FailVertexBufferCreations(rig.device, 1);  // the first buffer made: sky quad 0
     const HRESULT code = CreateSceneResources(rig.scene, rig.device, rig.directSound);

@@ -6,12 +6,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "app/scene_resources.h"
 #include "app/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
 #include "platform/test_hooks.h"
+#include "tests/common/demo_data.h"
 #include "tests/platform/d3d8_test_support.h"
 
 class SceneRig {
@@ -48,6 +51,26 @@ public:
     IDirect3DDevice8* device = nullptr;
     IDirectSound8* directSound = nullptr;
     SceneResources scene{};
+};
+
+// The demo data set with named items left out (see demo_data.h).
+struct DemoData {
+    DemoData(const std::set<std::string>& resourcesLeftOut, const std::set<std::string>& filesLeftOut,
+             bool withRouteFiles)
+        : resources(resourcesLeftOut), folder(filesLeftOut, withRouteFiles)
+    {
+    }
+    DemoResources resources;
+    DemoWorkingFolder folder;
+};
+
+// A recording-device rig over the demo data set.
+struct DemoSceneRig : DemoData, SceneRig {
+    explicit DemoSceneRig(const std::set<std::string>& resourcesLeftOut = {},
+                          const std::set<std::string>& filesLeftOut = {}, bool withRouteFiles = true)
+        : DemoData(resourcesLeftOut, filesLeftOut, withRouteFiles)
+    {
+    }
 };
 
 // A copy of a vertex buffer's contents.
