@@ -47,3 +47,13 @@ int32_t NumberBandEntry(int32_t number);
 // spans the texture's cells d/16 .. (d+1)/16, (d+1)/16 at the lower vertex of
 // each edge.
 void WriteNumberBand(SceneVertex* vertices, int32_t number);
+
+class SimApplication;
+
+// Places and draws the post at section cameraSection + offset (a multiple
+// of 55, offset -25..24) on lane 4 of the camera window, unless lane 4
+// carries track there.  A band whose buffer cannot be locked is not drawn.
+void DrawDistancePost(SimApplication& app, int32_t offset, int32_t cameraSection);
+// Step 10 of the frame render: every post from 25 sections below to 24
+// above the camera section.
+void DrawDistancePosts(SimApplication& app);

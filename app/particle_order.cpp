@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "app/sim_application.h"
+#include "vehicles/diesel/loco101.h"
+#include "vehicles/steam/loco001.h"
+
 namespace {
 // Quadrants 0 and 1 look toward lane 0's side first, 2 and 3 toward lane 5's.
 bool LanesAscending(int32_t viewQuadrant) { return viewQuadrant == 0 || viewQuadrant == 1; }
@@ -45,4 +49,24 @@ int32_t ParticleDrawOrder(const ParticleDrawList& list, int32_t viewQuadrant,
         order[i] = forward ? i : list.count - 1 - i;
     }
     return list.count;
+}
+
+void DrawParticles(SimApplication& app, ParticleDrawList* list)
+{
+    const int32_t quadrant = app.camera.viewQuadrant;
+    SortParticleDraws(list, quadrant);
+    int32_t order[PARTICLE_DRAW_CAPACITY];
+    const int32_t count = ParticleDrawOrder(*list, quadrant, order);
+    IDirect3DTexture8* smoke = app.scene.smokeTexture;
+    IDirect3DTexture8* vapour = app.scene.vapourTexture;
+    for (int32_t i = 0; i < count; ++i) {
+        const ParticleDrawEntry& entry = list->entries[order[i]];
+        if (entry.type == VEHICLE_LOCO001) {
+            RenderLoco001Particles(app.device, app.frame.worldMatrix, app.camera.view, smoke, vapour, quadrant,
+                                   entry.instance);
+        } else if (entry.type == VEHICLE_LOCO101) {
+            RenderLoco101Particles(app.device, app.frame.worldMatrix, app.camera.view, smoke, vapour, quadrant,
+                                   entry.instance);
+        }
+    }
 }

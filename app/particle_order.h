@@ -31,3 +31,9 @@ void SortParticleDraws(ParticleDrawList* list, int32_t viewQuadrant);
 // quadrants 0 and 3, last to first for 1 and 2.  Returns the count.
 int32_t ParticleDrawOrder(const ParticleDrawList& list, int32_t viewQuadrant,
                           int32_t order[PARTICLE_DRAW_CAPACITY]);
+
+class SimApplication;
+
+// Step 15 of the frame render: sorts the list the vehicle pass filled and
+// draws each locomotive's particles in the quadrant's order.
+void DrawParticles(SimApplication& app, ParticleDrawList* list);

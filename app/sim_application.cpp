@@ -12,6 +12,9 @@ constexpr float kStartSunElevation = 1.1781f;  // radians
 
 SimApplication& Application()
 {
+    // The object the window procedure reaches, when there is one: a second
+    // object built here would take the window procedure over from it.
+    if (auto* running = dynamic_cast<SimApplication*>(hostInstance)) return *running;
     static SimApplication application;
     return application;
 }

@@ -110,7 +110,8 @@ public:
     SceneResources scene{};
 };
 
-// The application object, built on the first call.
+// The application object: the one the window procedure reaches when one
+// exists, else one built on the first call.
 SimApplication& Application();
 
 // Entries of the gamma ramp for a gamma level of -500..500: the 16-bit

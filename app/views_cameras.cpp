@@ -123,7 +123,7 @@ void NormaliseTrackPosition(int32_t* section, float* fraction)
 
 void RebuildCameraWindow(SimApplication& app)
 {
-    BuildCameraWindow(app.camera.view, DrawDistance(app), app.frame.sunShadowFactor, {nullptr, nullptr});
+    BuildCameraWindow(app.camera.view, DrawDistance(app), app.frame.sunShadowFactor, {app.scene.terrainStripBuffers, app.scene.groundPatchBuffers});
 }
 
 // Track-bed height under the camera: centre track-bed row at the camera's

@@ -22,10 +22,16 @@ struct ViewRig : FrameRig {
         Frame(0);
         TakeQueuedWords();
     }
+    // Frame update steps 9 and 10 with a key (the view keys, then the
+    // view's own keys and camera); returns the words the keys queued.
     std::vector<int32_t> Key(int32_t key)
     {
-        Frame(20, key);
-        return TakeQueuedWords();
+        app->input.pendingKey = key;
+        ApplyViewKeys(*app);
+        std::vector<int32_t> words = TakeQueuedWords();
+        PlaceCamera(*app);
+        app->input.pendingKey = 0;
+        return words;
     }
 };
 using Words = std::vector<int32_t>;

@@ -1,0 +1,144 @@
+#include "app/frame_render.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frame_update.h"
+#include "app/sim_application.h"
+#include "app/views_cameras.h"
+#include "tests/common/demo_data.h"
+#include "tests/scene/scene_rig.h"
+
+namespace {
+// The application with its scene built on a recording device, in a folder
+// holding the demo textures and an empty route.
+struct RenderRig {
+    DemoResources resources;
+    DemoWorkingFolder folder;
+    SceneRig scene;
+    std::unique_ptr<SimApplication> app = std::make_unique<SimApplication>();
+    DWORD now = 5000;
+
+    RenderRig()
+    {
+        ResetFrameClock();
+        ResetCameraRig();
+        app->device = scene.device;
+        app->sound.directSound = scene.directSound;
+        app->config.drawDistance = 77;
+        EXPECT_EQ(app->CreateSceneObjects(), S_OK);
+    }
+    ~RenderRig()
+    {
+        app->ReleaseSceneObjects();
+        app->device = nullptr;
+        app->sound.directSound = nullptr;
+        SetClockOverride(false, 0);
+    }
+    void Frame(int32_t key = 0)
+    {
+        now += 40;
+        SetClockOverride(true, now);
+        app->input.pendingKey = key;
+        app->UpdateFrame();
+        ClearRecordedCalls(app->device);
+        app->RenderFrame();
+    }
+
+    // The pass each draw belongs to, told by the buffer it draws from;
+    // "model" for every buffer the scene does not own.
+    std::vector<std::string> DrawnPasses() const
+    {
+        std::map<const IDirect3DVertexBuffer8*, std::string> owner;
+        const SceneResources& s = app->scene;
+        for (auto* b : s.terrainStripBuffers) owner[b] = "terrain";
+        for (int i = 0; i < 16; ++i) owner[s.groundPatchBuffers[i]] = i < 12 ? "earth" : "trackside";
+        for (auto* b : s.tileLayerBuffers) owner[b] = "track";
+        for (auto* b : s.distancePostBuffers) owner[b] = "post";
+        for (auto* b : s.skyQuadBuffers) owner[b] = "sky";
+        owner[s.horizonFanBuffer] = "horizon";
+        owner[s.titleLogoBuffer] = "overlay";
+        owner[s.quitLogoBuffer] = "overlay";
+        std::vector<std::string> passes;
+        for (const RecordedCall& call : RecordedCalls(app->device)) {
+            if (call.name != "DrawPrimitive") continue;
+            const auto found = owner.find(call.stream);
+            const std::string pass = found == owner.end() ? "model" : found->second;
+            if (passes.empty() || passes.back() != pass) passes.push_back(pass);
+        }
+        return passes;
+    }
+};
+}  // namespace
+
+TEST(RenderFrame, PassesInOrderEachOnce)
+{
+    RenderRig rig;
+    ASSERT_TRUE(rig.scene.Ready());
+    for (int32_t s = 200; s < 500; ++s) rig.app->route.laneCodes[2][s] = LANE_PLAIN;
+    rig.app->vehicles[0][0].headEnd.section = 340;  // a post at 330 within reach
+    rig.Frame();
+    rig.Frame();
+    // Models drawn before the sky are the objects, landmarks and vehicles;
+    // after the horizon, particles and the cab.
+    const std::vector<std::string> order = {"terrain", "earth", "trackside", "track", "post", "model",
+                                            "sky",     "horizon", "model after sky", "overlay"};
+    std::vector<std::string> passes = rig.DrawnPasses();
+    bool pastHorizon = false;
+    for (std::string& pass : passes) {
+        pastHorizon = pastHorizon || pass == "horizon";
+        if (pastHorizon && pass == "model") pass = "model after sky";
+    }
+    for (const char* needed : {"terrain", "earth", "trackside", "track", "post", "sky", "horizon", "overlay"})
+        EXPECT_NE(std::find(passes.begin(), passes.end(), needed), passes.end()) << needed;
+    // Each pass in one run, and the runs in the order above.
+    size_t last = 0;
+    for (const std::string& pass : passes) {
+        const size_t rank = static_cast<size_t>(std::find(order.begin(), order.end(), pass) - order.begin());
+        EXPECT_GT(rank + 1, last) << pass << " out of order";
+        last = rank + 1;
+    }
+    const auto calls = RecordedCalls(rig.app->device);
+    EXPECT_EQ(calls.front().name, "Clear");
+    EXPECT_EQ(calls.back().name, "Present");
+}
+
+TEST(RenderFrame, FrozenFrameMakesNoDeviceCall)
+{
+    RenderRig rig;
+    ASSERT_TRUE(rig.scene.Ready());
+    rig.Frame();
+    rig.Frame(FREEZE_KEY);
+    EXPECT_TRUE(RecordedCalls(rig.app->device).empty());
+}
+
+TEST(RenderFrame, TerrainStripsOnlyInsideTheRoute)
+{
+    RenderRig rig;
+    ASSERT_TRUE(rig.scene.Ready());
+    for (int32_t t = 0; t < TRAIN_COUNT; ++t) rig.app->vehicles[t][0].type = VEHICLE_NONE;  // nothing to follow
+    rig.app->camera.view.mode = VIEW_TRACKSIDE;
+    rig.app->camera.view.section = 30;
+    rig.Frame();
+    int strips = 0;
+    for (const RecordedCall& call : RecordedCalls(rig.app->device)) {
+        if (call.name != "DrawPrimitive") continue;
+        for (auto* b : rig.app->scene.terrainStripBuffers) strips += call.stream == b;
+    }
+    EXPECT_EQ(strips, 30 + 77 - 1);  // near edges 1 .. 30 + 76
+}
+
+TEST(TerrainZoneOf, BoundsWhateverTheRouteSays)
+{
+    const int32_t bounds[2] = {TERRAIN_ZONE_LOW, TERRAIN_ZONE_HIGH};
+    struct Case {
+        int32_t w, zone;
+    } cases[] = {{1, 0},     {6000, 0},  {6001, 1},  {6019, 1},  {6020, 2},
+                 {12000, 2}, {12001, 3}, {12019, 3}, {12020, 4}, {17998, 4}};
+    for (const Case& c : cases) EXPECT_EQ(TerrainZoneOf(c.w, bounds), c.zone) << c.w;
+}

@@ -1,0 +1,174 @@
+// Whole-program runs through the scenario tool in the run folder: scripted
+// keys on a fixed clock, then the screenshots and the recorded sound are
+// checked for what a person would see and hear.  Needs an X server.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string binaryDir = VARNHOLD_BINARY_DIR;
+constexpr int FRAME_MS = 40;
+constexpr int SAMPLES_PER_FRAME = 22050 * FRAME_MS / 1000;
+
+struct ScenarioRun {
+    fs::path out;
+    bool ok = false;
+
+    // Runs `script` (frame_ms 40 is added) and keeps its outputs in a fresh folder.
+    explicit ScenarioRun(const std::string& script)
+    {
+        char dir[] = "/tmp/varnhold-scenario-XXXXXX";
+        if (mkdtemp(dir) == nullptr) return;
+        out = dir;
+        std::ofstream(out / "script.txt") << "frame_ms " << FRAME_MS << "\n" << script;
+        const std::string command = "cd '" + binaryDir + "/run' && '" + binaryDir + "/tools/scenario/scenario' '" +
+                                    (out / "script.txt").string() + "' '" + out.string() + "'";
+        ok = std::system(command.c_str()) == 0;
+    }
+    ~ScenarioRun()
+    {
+        std::error_code ignored;
+        if (!out.empty()) fs::remove_all(out, ignored);
+    }
+
+    DecodedImage Shot(const std::string& name) const
+    {
+        std::ifstream file(out / (name + ".png"), std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        DecodedImage image;
+        std::string error;
+        EXPECT_TRUE(DecodeImage(bytes.data(), bytes.size(), &image, &error)) << name << ": " << error;
+        return image;
+    }
+
+    std::vector<int16_t> Sound() const
+    {
+        std::ifstream file(out / "sound.wav", std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<int16_t> samples;
+        for (size_t i = 44; i + 1 < bytes.size(); i += 2)
+            samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8));
+        return samples;
+    }
+
+    int TimedFrames() const
+    {
+        std::ifstream file(out / "times.csv");
+        std::string line;
+        int rows = -1;  // the header
+        while (std::getline(file, line)) ++rows;
+        return rows;
+    }
+};
+
+bool LooksLikeSky(uint32_t t)
+{
+    const int r = (t >> 16) & 0xFF, g = (t >> 8) & 0xFF, b = t & 0xFF;
+    return b > r + 30 && b > g;
+}
+
+// Share of sky-coloured texels in a band of rows, as fractions of the height.
+double SkyShare(const DecodedImage& image, double top, double bottom)
+{
+    int sky = 0, count = 0;
+    for (int y = static_cast<int>(top * image.height); y < static_cast<int>(bottom * image.height); ++y) {
+        for (int x = 0; x < image.width; ++x, ++count)
+            sky += LooksLikeSky(image.texels[static_cast<size_t>(y) * image.width + x]);
+    }
+    return static_cast<double>(sky) / count;
+}
+
+// Mean difference of two pictures over a box, per colour channel, 0..255.
+double MeanDifference(const DecodedImage& a, const DecodedImage& b, double left, double top, double right,
+                      double bottom)
+{
+    double sum = 0.0;
+    int count = 0;
+    for (int y = static_cast<int>(top * a.height); y < static_cast<int>(bottom * a.height); ++y) {
+        for (int x = static_cast<int>(left * a.width); x < static_cast<int>(right * a.width); ++x, ++count) {
+            const size_t i = static_cast<size_t>(y) * a.width + x;
+            for (int shift : {0, 8, 16})
+                sum += std::abs(static_cast<int>((a.texels[i] >> shift) & 0xFF) -
+                                static_cast<int>((b.texels[i] >> shift) & 0xFF));
+        }
+    }
+    return sum / (3.0 * count);
+}
+
+bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+double Rms(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int firstFrame, int lastFrame)
+{
+    double sum = 0.0;
+    const size_t from = static_cast<size_t>(firstFrame) * SAMPLES_PER_FRAME;
+    const size_t to = std::min({static_cast<size_t>(lastFrame) * SAMPLES_PER_FRAME, a.size(), b.size()});
+    for (size_t i = from; i < to; ++i) {
+        const double d = static_cast<double>(a[i]) - (b.empty() ? 0.0 : b[i]);
+        sum += d * d;
+    }
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
+}
+}  // namespace
+
+TEST(ScenarioRun, ThreeViewsShowSkyAboveTheRoute)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
+    ScenarioRun run("frames 40\nshot 5 cab\nkey 10 60\nshot 20 outside\nkey 25 61\nshot 35 trackside\n");
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.TimedFrames(), 40);
+    std::vector<DecodedImage> shots;
+    for (const char* view : {"cab", "outside", "trackside"}) {
+        shots.push_back(run.Shot(view));
+        const DecodedImage& shot = shots.back();
+        ASSERT_GT(shot.width, 0) << view;
+        // Sky above (the locomotive's own bodywork hides part of it from
+        // the cab), none at the bottom.
+        EXPECT_GT(SkyShare(shot, 0.0, 0.1), 0.2) << view;
+        EXPECT_LT(SkyShare(shot, 0.9, 1.0), 0.01) << view;
+    }
+    EXPECT_NE(shots[0].texels, shots[1].texels);
+    EXPECT_NE(shots[1].texels, shots[2].texels);
+}
+
+TEST(ScenarioRun, TitleLogoGoesAtTheFirstKey)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
+    // F12 has no command: only the logo in the middle of the picture changes.
+    ScenarioRun run("frames 12\nshot 3 before\nkey 5 88\nshot 10 after\n");
+    ASSERT_TRUE(run.ok);
+    const DecodedImage before = run.Shot("before"), after = run.Shot("after");
+    ASSERT_EQ(before.texels.size(), after.texels.size());
+    EXPECT_GT(MeanDifference(before, after, 0.35, 0.45, 0.65, 0.55), 20.0);
+    EXPECT_LT(MeanDifference(before, after, 0.0, 0.0, 1.0, 0.35), 1.0);
+    EXPECT_LT(MeanDifference(before, after, 0.0, 0.65, 1.0, 1.0), 1.0);
+}
+
+TEST(ScenarioRun, ViewNamesAreSpokenOnlyWithSpeechOn)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
+    // The same run twice, the first with speech switched on: the difference
+    // of the two mixes is the spoken words.
+    const std::string views = "frames 120\nkey 40 60\nkey 80 61\n";
+    ScenarioRun spoken("key 5 62\n" + views);
+    ScenarioRun silent(views);
+    ASSERT_TRUE(spoken.ok && silent.ok);
+    const std::vector<int16_t> a = spoken.Sound(), b = silent.Sound();
+    ASSERT_EQ(a.size(), static_cast<size_t>(120 * SAMPLES_PER_FRAME));
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(Rms(a, b, 0, 5), 0.0);       // the runs repeat exactly until F4
+    EXPECT_GT(Rms(a, b, 5, 30), 200.0);    // "speechon"
+    EXPECT_GT(Rms(a, b, 40, 70), 200.0);   // "outsideview"
+    EXPECT_GT(Rms(a, b, 80, 110), 200.0);  // "tracksideview"
+}
