@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -107,6 +108,42 @@ TEST_F(BuildLoco001Test, CrankAnglesTakeConsecutiveRandomValuesAndRepeatAfterRes
             EXPECT_EQ(loco.rearCrankAngle, expected[i][1]);
             EXPECT_EQ(loco.lastExhaustBeat, static_cast<int>(expected[i][0] / 1.5707963f));
             EXPECT_EQ(GetLoco001ExhaustBeat(i), loco.lastExhaustBeat);
+        }
+        ReleaseLoco001();
+    }
+}
+
+namespace {
+// The generator state whose next number is r: the state after it is
+// r << 16, one step back through state x 214013 + 2531011 (mod 2^32).
+uint32_t StateBefore(int r)
+{
+    uint32_t inverse = 214013u;  // Newton: each step doubles the correct low bits
+    for (int k = 0; k < 5; ++k) inverse *= 2u - 214013u * inverse;
+    return ((static_cast<uint32_t>(r) << 16) - 2531011u) * inverse;
+}
+}  // namespace
+
+TEST_F(BuildLoco001Test, StartingCrankQuarterTurnFollowsTheRandomValue)
+{
+    struct Case {
+        int r;
+        int beat;
+    };
+    // Up to 8191 the first quarter, 8192 to 16382 the second; the two
+    // largest values reach 2 pi or just above it and give beat 4.
+    const Case cases[] = {{0, 0}, {8191, 0}, {8192, 1}, {16382, 1}, {32765, 3}, {32766, 4}, {32767, 4}};
+    for (const Case& c : cases) {
+        SeedRandom(StateBefore(c.r));
+        ASSERT_EQ(NextRandom(), c.r);
+        SeedRandom(StateBefore(c.r));
+        ASSERT_EQ(BuildLoco001(device, sound), S_OK);
+        const Loco001Instance& loco = loco001Statics.instances[0];
+        EXPECT_EQ(loco.lastExhaustBeat, c.beat) << c.r;
+        EXPECT_EQ(GetLoco001ExhaustBeat(0), c.beat) << c.r;
+        if (c.r >= 32766) {
+            EXPECT_GE(loco.frontCrankAngle, 6.283185f) << c.r;  // 2 pi exactly for 32766
+            EXPECT_EQ(loco.frontCrankAngle == 6.283185f, c.r == 32766) << c.r;
         }
         ReleaseLoco001();
     }

@@ -143,6 +143,69 @@ TEST_F(Loco001Drawing, InsideTheCabSkipsTheRunningGearAndTheCabsOwnShell)
                 << char('A' + a) << slot.slot;
 }
 
+// Each group alone inside the camera window draws exactly the slots that
+// its frame carries: the parts common to both engine units, the front unit's
+// tank, lamp and steps, the rear unit's tank, coal, lamp and steps, the
+// bogies' and trucks' frames and small wheels, and the boiler unit.
+TEST_F(Loco001Drawing, EachGroupDrawsTheSlotsItsFrameCarries)
+{
+    using Slots = std::set<std::pair<int, int>>;
+    auto add = [](Slots& s, int array, int first, int last) {
+        for (int k = first; k <= last; ++k) s.insert({array, k});
+    };
+    Slots bothUnits, bogie, truck, boiler;
+    add(bothUnits, MESH_A, 30, 32);
+    add(bothUnits, MESH_B, 43, 52);
+    add(bothUnits, MESH_B, 57, 62);
+    add(bothUnits, MESH_C, 32, 38);
+    add(bothUnits, MESH_D, 0, 5);
+    add(bothUnits, MESH_D, 10, 33);
+    add(bothUnits, MESH_D, 35, 35);
+    add(bothUnits, MESH_D, 44, 47);
+    Slots frontUnit = bothUnits, rearUnit = bothUnits;
+    add(frontUnit, MESH_A, 36, 37);
+    add(frontUnit, MESH_B, 18, 41);
+    add(frontUnit, MESH_B, 53, 54);
+    add(frontUnit, MESH_D, 36, 37);
+    add(rearUnit, MESH_A, 38, 39);
+    add(rearUnit, MESH_A, 43, 43);
+    add(rearUnit, MESH_B, 42, 42);
+    add(rearUnit, MESH_B, 55, 56);
+    add(rearUnit, MESH_B, 63, 63);
+    add(rearUnit, MESH_C, 0, 5);
+    add(rearUnit, MESH_C, 7, 12);
+    add(rearUnit, MESH_C, 14, 31);
+    add(rearUnit, MESH_D, 48, 49);
+    add(bogie, MESH_D, 6, 9);
+    add(bogie, MESH_D, 34, 34);
+    add(truck, MESH_D, 6, 9);
+    add(truck, MESH_D, 38, 40);
+    add(boiler, MESH_A, 0, 29);
+    add(boiler, MESH_A, 33, 35);
+    add(boiler, MESH_A, 40, 42);
+    add(boiler, MESH_A, 44, 44);
+    add(boiler, MESH_B, 0, 7);
+    add(boiler, MESH_B, 64, 71);
+    add(boiler, MESH_D, 41, 42);
+    add(boiler, MESH_D, 50, 51);
+
+    struct Case {
+        int point;
+        const Slots* slots;
+    };
+    const Case cases[] = {{1, &bogie}, {17, &bogie}, {5, &frontUnit}, {13, &rearUnit},
+                          {8, &truck}, {10, &truck}, {9, &boiler}};
+    for (const Case& c : cases) {
+        for (VehiclePlacement& p : loco001Statics.instances[0].placements) p.section = CAMERA_SECTION - DRAW_DISTANCE;
+        loco001Statics.instances[0].placements[c.point].section = CAMERA_SECTION;
+        ClearRecordedCalls(device);
+        Draw();
+        Slots drawn;
+        for (const auto& entry : DrawCounts()) drawn.insert(entry.first);
+        EXPECT_EQ(drawn, *c.slots) << "point " << c.point;
+    }
+}
+
 TEST_F(Loco001Drawing, GroupIsDrawnOnlyStrictlyInsideTheCameraWindow)
 {
     struct Case {
@@ -174,8 +237,10 @@ TEST_F(Loco001Drawing, SmallWheelAngleIsQuantisedAboveTenMph)
         {20.0f, 1.0f, 0.0f, 1, 1.1781f},
         {10.0f, 6.2f, 0.2f / 13.037f, 0, 0.116815f},  // not quantised at 10: one wrap
         {10.01f, 1.0f, 0.0f, 0, 0.7854f},
-        // More than a full turn in one frame (-12.537): brought back whole.
-        {-40.0f, 0.5f, 0.25f, 0, 0.0f},
+        // More than a full turn in one frame (-12.537): one wrap step to
+        // -6.2538, then truncated toward zero, -7 steps.
+        {-40.0f, 0.5f, 0.25f, 0, -5.4978f},
+        {-40.0f, 0.5f, 0.25f, 1, -5.1051f},
     };
     for (const Case& c : cases) {
         train.speed = c.speed;

@@ -37,13 +37,22 @@ constexpr float RETURN_CRANK_B = 1.1344639f;      // 65 degrees
 
 enum Point : int { FRONT_BOGIE = 1, FRONT_UNIT = 5, FRONT_TRUCK = 8, BOILER = 9, REAR_TRUCK = 10, REAR_UNIT = 13, REAR_BOGIE = 17 };
 
-// Brings an angle back into [0, 2 pi).  One step up or down covers any
-// frame that turns less than a full turn; a larger turn is reduced whole,
-// so that the angle never leaves the range for later frames.
-float WrapTurn(float angle)
+// One wrap step toward [0, 2 pi): a frame that turns the angle by more than
+// a full turn leaves it outside, and later frames bring it back one turn at
+// a time.  The small wheels' angle is only drawn, so that is harmless there.
+float WrapOnce(float angle)
 {
     if (angle >= TURN) angle -= TURN;
     if (angle < 0) angle += TURN;
+    return angle;
+}
+
+// The cranks must stay in [0, 2 pi): their quarter turn is the exhaust beat,
+// 0..3.  One step covers any frame that turns less than a full turn; a
+// larger turn is reduced whole.
+float WrapTurn(float angle)
+{
+    angle = WrapOnce(angle);
     if (!(angle >= 0 && angle < TURN)) {
         angle = std::fmod(angle, TURN);
         if (angle < 0) angle += TURN;
@@ -319,7 +328,7 @@ ParticleDrawEntry RenderLoco001(IDirect3DDevice8* device, D3DMATRIX worldMatrix,
     const bool strobe = loco.strobeToggle != 0;
 
     // Running-gear angles.
-    loco.truckWheelAngle = WrapTurn(loco.truckWheelAngle + SMALL_WHEEL_RATE * train.speed * frameTime);
+    loco.truckWheelAngle = WrapOnce(loco.truckWheelAngle + SMALL_WHEEL_RATE * train.speed * frameTime);
     if (train.speed > STROBE_SPEED || train.speed < -STROBE_SPEED)
         loco.truckWheelAngle = Quantise(loco.truckWheelAngle, SMALL_WHEEL_STEP, SMALL_WHEEL_HALF_STEP, strobe);
     const float s = train.speed + train.slipSpeed;
