@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distance_posts.h"
 #include "app/frame_update.h"
 #include "app/sim_application.h"
 #include "app/views_cameras.h"
@@ -141,4 +142,54 @@ TEST(TerrainZoneOf, BoundsWhateverTheRouteSays)
     } cases[] = {{1, 0},     {6000, 0},  {6001, 1},  {6019, 1},  {6020, 2},
                  {12000, 2}, {12001, 3}, {12019, 3}, {12020, 4}, {17998, 4}};
     for (const Case& c : cases) EXPECT_EQ(TerrainZoneOf(c.w, bounds), c.zone) << c.w;
+}
+
+TEST(DrawDistancePosts, BandAndNumberOfThePostInReach)
+{
+    RenderRig rig;
+    ASSERT_TRUE(rig.scene.Ready());
+    IDirect3DVertexBuffer8* const* post = rig.app->scene.distancePostBuffers;
+    struct Case {
+        int32_t camera;
+        int32_t numberEntry;
+        std::vector<int32_t> digits;
+        float bandLowerV;
+    } cases[] = {
+        {300, POST_NUMBER_ONE, {1}, 0.6914f},          // the post at 275
+        {1250, POST_NUMBER_TWO, {1, 0}, 0.6914f},      // 1265
+        {11189, POST_NUMBER_THREE, {1, 0, 0}, 0.6914f}, // 11165
+        {240, POST_NUMBER_ONE, {0}, 0.5f},             // 220, half a kilometre
+    };
+    for (const Case& c : cases) {
+        rig.app->camera.view.section = c.camera;
+        ClearRecordedCalls(rig.app->device);
+        DrawDistancePosts(*rig.app);
+        std::vector<const IDirect3DVertexBuffer8*> drawn;
+        for (const RecordedCall& call : RecordedCalls(rig.app->device)) {
+            if (call.name != "DrawPrimitive") continue;
+            drawn.push_back(call.stream);
+            constexpr size_t U = 6, V = 7, FLOATS = 8;  // of a recorded vertex
+            if (call.stream == post[POST_BOARD_BAND]) {
+                EXPECT_EQ(call.vertices[2 * FLOATS + V], c.bandLowerV) << c.camera;
+            }
+            if (call.stream != post[c.numberEntry]) continue;
+            for (size_t d = 0; d < c.digits.size(); ++d) {  // the upper vertex of each digit's first edge
+                EXPECT_EQ(call.vertices[(d * 4 + 1) * FLOATS + U], static_cast<float>(c.digits[d]) / 16.0f) << c.camera;
+            }
+        }
+        const std::vector<const IDirect3DVertexBuffer8*> parts = {
+            post[POST_FOOTING], post[1], post[2], post[3], post[POST_BOARD_BAND], post[c.numberEntry], post[POST_CAP]};
+        EXPECT_EQ(drawn, parts) << c.camera;
+    }
+    // No post within reach: nothing drawn.
+    rig.app->camera.view.section = 360;  // 335 .. 384
+    ClearRecordedCalls(rig.app->device);
+    DrawDistancePosts(*rig.app);
+    EXPECT_TRUE(RecordedCalls(rig.app->device).empty());
+    // Track on lane 4 hides the post.
+    rig.app->route.laneCodes[POST_LANE][275] = LANE_PLAIN;
+    rig.app->camera.view.section = 300;
+    ClearRecordedCalls(rig.app->device);
+    DrawDistancePosts(*rig.app);
+    EXPECT_TRUE(RecordedCalls(rig.app->device).empty());
 }
