@@ -7,6 +7,7 @@
 #include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -161,12 +162,63 @@ int DefaultButtonId(const DialogWindow& dialog)
     return IDOK;
 }
 
-// The open dialog's keyboard answer, taken by the event observer.
+// The pointer as the owner window's own mouse events place it.  This ImGui
+// back end reads the pointer from the X server's global state, which SDL
+// refreshes only on raw device motion: a pointer moved by a remote desktop
+// or warped never reaches it, and a slider could not be dragged.  The
+// window's motion and button events carry every move.
+struct EventPointer {
+    bool known;    // an event has placed the pointer since the dialog opened
+    ImVec2 where;  // pixels in the owner window; off-screen once it has left
+    bool held[3];  // left, right, middle
+};
+
+// The open dialog's keyboard answer and pointer, taken by the event observer.
 struct ModalInput {
     DialogWindow* dialog;
     int buttonPressed;  // IDOK/IDCANCEL from Enter, Escape or a close request; 0 none
+    EventPointer pointer;
 };
 ModalInput modal;
+
+void NotePointerEvent(const SDL_Event& event)
+{
+    EventPointer& pointer = modal.pointer;
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        pointer.known = true;
+        pointer.where = ImVec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        pointer.known = true;
+        pointer.where = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        const int index = event.button.button == SDL_BUTTON_LEFT    ? 0
+                          : event.button.button == SDL_BUTTON_RIGHT ? 1
+                          : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                     : -1;
+        if (index >= 0) pointer.held[index] = event.type == SDL_MOUSEBUTTONDOWN;
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        // Left without a button held (no capture): nothing is hovered.
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE && !pointer.held[0] && !pointer.held[1] &&
+            !pointer.held[2])
+            pointer.where = ImVec2(-FLT_MAX, -FLT_MAX);
+        break;
+    default:
+        break;
+    }
+}
+
+// After the back end's own reading: the events' pointer wins once known.
+void ApplyEventPointer()
+{
+    if (!modal.pointer.known) return;
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = modal.pointer.where;
+    for (int b = 0; b < 3; ++b) io.MouseDown[b] = io.MouseDown[b] || modal.pointer.held[b];
+}
 
 // Sees every SDL event while the dialog is open.  Input goes to ImGui only;
 // window events pass on to the window layer, so a close request still
@@ -174,6 +226,7 @@ ModalInput modal;
 bool ObserveDialogEvent(const SDL_Event& event)
 {
     ImGui_ImplSDL2_ProcessEvent(&event);
+    NotePointerEvent(event);
     if (event.type == SDL_QUIT) {
         modal.buttonPressed = IDCANCEL;
         return false;
@@ -224,7 +277,7 @@ INT_PTR RunModalDialog(HWND owner, DialogWindow* dialog, LPARAM param)
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL2_Init();
 
-    modal = ModalInput{dialog, 0};
+    modal = ModalInput{dialog, 0, EventPointer{}};
     SetSdlEventObserver(ObserveDialogEvent);
     while (!dialog->ended) {
         PumpWindowEvents();
@@ -238,6 +291,7 @@ INT_PTR RunModalDialog(HWND owner, DialogWindow* dialog, LPARAM param)
         PaintDialog(dialog);
         ImGui_ImplOpenGL2_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        ApplyEventPointer();
         ImGui::NewFrame();
 
         const ImVec2 display = ImGui::GetIO().DisplaySize;
