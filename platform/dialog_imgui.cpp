@@ -81,7 +81,9 @@ void DrawSliderTicks(const DialogControl& control)
     }
 }
 
-PendingAction DrawControls(DialogWindow* dialog)
+// closeOpenList: Escape or Enter came while a drop-down list was open; the
+// list closes and the dialog stays, as a list box takes those keys itself.
+PendingAction DrawControls(DialogWindow* dialog, bool closeOpenList)
 {
     PendingAction action;
     std::vector<const DialogControl*> buttons;
@@ -104,6 +106,7 @@ PendingAction DrawControls(DialogWindow* dialog)
                                     : "";
             ImGui::SetNextItemWidth(-1.0f);
             if (ImGui::BeginCombo("##list", shown)) {
+                if (closeOpenList) ImGui::CloseCurrentPopup();
                 for (int i = 0; i < static_cast<int>(control.items.size()); ++i) {
                     if (ImGui::Selectable(control.items[i].text.c_str(), i == control.selected))
                         action = {PendingAction::ListItem, control.id, i};
@@ -177,6 +180,7 @@ struct EventPointer {
 struct ModalInput {
     DialogWindow* dialog;
     int buttonPressed;  // IDOK/IDCANCEL from Enter, Escape or a close request; 0 none
+    bool closeOpenList; // Enter or Escape while a drop-down list is open
     EventPointer pointer;
 };
 ModalInput modal;
@@ -235,10 +239,13 @@ bool ObserveDialogEvent(const SDL_Event& event)
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) modal.buttonPressed = IDCANCEL;
         return false;
     }
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) modal.buttonPressed = IDCANCEL;
-    if (event.type == SDL_KEYDOWN &&
-        (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
-        modal.buttonPressed = DefaultButtonId(*modal.dialog);
+    if (event.type != SDL_KEYDOWN) return true;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key != SDLK_ESCAPE && key != SDLK_RETURN && key != SDLK_KP_ENTER) return true;
+    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId))
+        modal.closeOpenList = true;
+    else
+        modal.buttonPressed = key == SDLK_ESCAPE ? IDCANCEL : DefaultButtonId(*modal.dialog);
     return true;
 }
 
@@ -277,7 +284,7 @@ INT_PTR RunModalDialog(HWND owner, DialogWindow* dialog, LPARAM param)
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL2_Init();
 
-    modal = ModalInput{dialog, 0, EventPointer{}};
+    modal = ModalInput{dialog, 0, false, EventPointer{}};
     SetSdlEventObserver(ObserveDialogEvent);
     while (!dialog->ended) {
         PumpWindowEvents();
@@ -308,7 +315,8 @@ INT_PTR RunModalDialog(HWND owner, DialogWindow* dialog, LPARAM param)
         if (ImGui::Begin(title.c_str(), nullptr,
                          ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
                              ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove))
-            action = DrawControls(dialog);
+            action = DrawControls(dialog, modal.closeOpenList);
+        modal.closeOpenList = false;
         ImGui::End();
         ImGui::Render();
 

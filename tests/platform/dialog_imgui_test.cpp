@@ -49,16 +49,17 @@ void PushPointer(Uint32 type, float x, float y)
     SDL_PushEvent(&event);
 }
 
-// The slider is the dialog's only control: the first item of its window,
-// as wide as the content region.
-bool LocateSlider()
+// The dialog's first control, as wide as the content region, at the top of
+// the dialog's window (as last drawn): its left and right ends and middle
+// height, owner-window pixels.
+bool LocateFirstControl(float* left, float* right, float* y)
 {
     ImGuiWindow* window = ImGui::FindWindowByName("###modal");
     if (window == nullptr || window->Size.x <= 0) return false;
     const ImGuiStyle& style = ImGui::GetStyle();
-    script.left = window->Pos.x + style.WindowPadding.x;
-    script.right = window->Pos.x + window->Size.x - style.WindowPadding.x;
-    script.y = window->Pos.y + window->TitleBarHeight() + style.WindowPadding.y + ImGui::GetFrameHeight() * 0.5f;
+    *left = window->Pos.x + style.WindowPadding.x;
+    *right = window->Pos.x + window->Size.x - style.WindowPadding.x;
+    *y = window->Pos.y + window->TitleBarHeight() + style.WindowPadding.y + ImGui::GetFrameHeight() * 0.5f;
     return true;
 }
 
@@ -68,7 +69,7 @@ BOOL DragProcedure(DialogWindow* dialog, UINT message, WPARAM, LPARAM)
     const int step = script.notifications++;
     const float near = script.left + 0.1f * (script.right - script.left);
     const float far = script.left + 0.9f * (script.right - script.left);
-    if (step == 3) script.located = LocateSlider();
+    if (step == 3) script.located = LocateFirstControl(&script.left, &script.right, &script.y);
     if (!script.located) {
         if (step > 3) EndDialog(dialog, IDCANCEL);
         return FALSE;
@@ -85,43 +86,129 @@ BOOL DragProcedure(DialogWindow* dialog, UINT message, WPARAM, LPARAM)
     return FALSE;
 }
 
+// A drop-down list first, then a slider that only keeps the frame clock,
+// and Cancel.  The list is opened with a click; Escape then closes the list
+// alone, and a second Escape cancels the dialog.
+struct ListScript {
+    int notifications = 0;
+    float x = 0, y = 0;  // the list's middle, owner-window pixels
+    bool located = false;
+    bool openBeforeEscape = false;
+    bool openAfterEscape = true;
+    bool endedBeforeSecondEscape = false;
+};
+ListScript listScript;
+constexpr int kListId = 1003;
+
+void PushKey(SDL_Keycode key, SDL_Scancode scancode)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+}
+
+BOOL ListProcedure(DialogWindow* dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_COMMAND && (wParam & 0xFFFF) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    }
+    if (message != WM_NOTIFY) return FALSE;
+    ListScript& s = listScript;
+    const int step = s.notifications++;
+    float left = 0, right = 0;
+    if (step == 3 && LocateFirstControl(&left, &right, &s.y)) {
+        s.located = true;
+        s.x = (left + right) * 0.5f;
+    }
+    if (!s.located && step > 3) EndDialog(dialog, -2);
+    if (step == 6) PushPointer(SDL_MOUSEMOTION, s.x, s.y);
+    if (step == 9) PushPointer(SDL_MOUSEBUTTONDOWN, s.x, s.y);
+    if (step == 12) PushPointer(SDL_MOUSEBUTTONUP, s.x, s.y);
+    if (step == 15) {
+        s.openBeforeEscape = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+        PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    }
+    if (step == 21) {
+        s.openAfterEscape = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+        s.endedBeforeSecondEscape = dialog->ended;
+        PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    }
+    if (step == 60) EndDialog(dialog, -1);  // the second Escape never arrived
+    return FALSE;
+}
+
+// The OpenGL device on a window of the window layer, as the program has it
+// when Alt+C opens the settings.
+class RunModalDialogOnDevice : public testing::Test {
+protected:
+    IDirect3D8* d3d = nullptr;
+    HWND window = nullptr;
+    IDirect3DDevice8* device = nullptr;
+
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
+        d3d = Direct3DCreate8(D3D_SDK_VERSION);
+        ASSERT_NE(d3d, nullptr);
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.lpszClassName = "Dialog Owner Window";
+        RegisterClassA(&windowClass);  // fails harmlessly when registered by an earlier test
+        window = CreateWindowExA(0, "Dialog Owner Window", "Owner", WS_POPUP | WS_VISIBLE, 0, 0, kWindowWidth,
+                                 kWindowHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(window, nullptr);
+        D3DPRESENT_PARAMETERS p = WindowParameters(kWindowWidth, kWindowHeight);
+        p.hDeviceWindow = window;
+        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
+                  D3D_OK);
+        SetDialogHook(nullptr);  // the real presenter
+    }
+    void TearDown() override
+    {
+        if (device != nullptr) device->Release();
+        if (window != nullptr) DestroyWindow(window);
+        if (d3d != nullptr) d3d->Release();
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+    static DialogControl Control(int id, DialogControlKind kind)
+    {
+        DialogControl control;
+        control.id = id;
+        control.kind = kind;
+        return control;
+    }
+    static DialogWindow ScriptedDialog(DialogProc procedure)
+    {
+        DialogWindow dialog;
+        dialog.caption = " Scripted";
+        dialog.width = 200;  // dialog units
+        dialog.procedure = procedure;
+        return dialog;
+    }
+};
+
 }  // namespace
 
 // Pressing on a slider and dragging it moves it with the pointer's motion
 // events, wherever the window system's global pointer state says the
 // pointer is (a remote desktop or a warped pointer never updates that).
-TEST(RunModalDialog, SliderFollowsThePointersMotionEvents)
+TEST_F(RunModalDialogOnDevice, SliderFollowsThePointersMotionEvents)
 {
-    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
-    IDirect3D8* d3d = Direct3DCreate8(D3D_SDK_VERSION);
-    ASSERT_NE(d3d, nullptr);
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.lpszClassName = "Dialog Owner Window";
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, "Dialog Owner Window", "Owner", WS_POPUP | WS_VISIBLE, 0, 0, kWindowWidth,
-                                  kWindowHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(window, nullptr);
-    D3DPRESENT_PARAMETERS p = WindowParameters(kWindowWidth, kWindowHeight);
-    p.hDeviceWindow = window;
-    IDirect3DDevice8* device = nullptr;
-    ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device), D3D_OK);
-
-    DialogWindow dialog;
-    dialog.caption = " Drag";
-    dialog.width = 200;
-    dialog.procedure = DragProcedure;
-    DialogControl slider;
-    slider.id = kSliderId;
-    slider.kind = DialogControlKind::Slider;
+    DialogWindow dialog = ScriptedDialog(DragProcedure);
+    DialogControl slider = Control(kSliderId, DialogControlKind::Slider);
     slider.rangeMin = 0;
     slider.rangeMax = 100;
     slider.position = 50;
     dialog.controls.push_back(slider);
 
     script = DragScript{};
-    SetDialogHook(nullptr);
     const INT_PTR result = RunModalDialog(window, &dialog, 0);
 
     ASSERT_TRUE(script.located);
@@ -130,11 +217,26 @@ TEST(RunModalDialog, SliderFollowsThePointersMotionEvents)
     // Dragged from a tenth to nine tenths of the track.
     EXPECT_GE(dialog.Find(kSliderId)->position, 85);
     EXPECT_LE(dialog.Find(kSliderId)->position, 95);
+}
 
-    device->Release();
-    DestroyWindow(window);
-    d3d->Release();
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    }
+// Escape on an open drop-down list closes the list and leaves the dialog
+// open; only the next Escape cancels it.
+TEST_F(RunModalDialogOnDevice, EscapeClosesAnOpenListBeforeTheDialog)
+{
+    DialogWindow dialog = ScriptedDialog(ListProcedure);
+    DialogControl list = Control(kListId, DialogControlKind::DropDownList);
+    list.items = {{"640 x 480 x 16", 0}, {"800 x 600 x 32", 1}};
+    list.selected = 0;
+    dialog.controls.push_back(list);
+    dialog.controls.push_back(Control(kSliderId, DialogControlKind::Slider));
+    dialog.controls.push_back(Control(IDCANCEL, DialogControlKind::PushButton));
+
+    listScript = ListScript{};
+    const INT_PTR result = RunModalDialog(window, &dialog, 0);
+
+    ASSERT_TRUE(listScript.located);
+    EXPECT_TRUE(listScript.openBeforeEscape);
+    EXPECT_FALSE(listScript.openAfterEscape);
+    EXPECT_FALSE(listScript.endedBeforeSecondEscape);
+    EXPECT_EQ(result, IDCANCEL);
 }
