@@ -149,3 +149,32 @@ TEST(LayOutVehicles, TrainsStopAtTheRouteEnds)
         EXPECT_EQ(rig.app->trains[0].speed, 0.0f);
     }
 }
+
+TEST(CheckBufferStops, FirstVehicleThenLastFirstResultStays)
+{
+    FrameRig rig;
+    // Train 4: steam locomotives (instances 1 and 2) at both ends of three
+    // wagons, the front one over a track end of code 48, the rear over 49.
+    rig.MakeTrain(4, VEHICLE_STOCK001, 5, 9000);
+    VehicleState* slots = rig.app->vehicles[4];
+    slots[0].type = VEHICLE_LOCO001;
+    slots[0].instance = 1;
+    slots[4].type = VEHICLE_LOCO001;
+    slots[4].instance = 2;
+    for (VehicleState* v : {&slots[0], &slots[4]}) v->pendingLane = 2;
+    LayOutVehicles(*rig.app);
+    auto mark = [&](const VehicleState& v, int32_t code) {
+        for (int32_t s = v.tailEnd.section - 1; s <= v.headEnd.section + 1; ++s)
+            for (int32_t lane = 0; lane < LANE_COUNT; ++lane) rig.app->route.laneCodes[lane][s] = code;
+    };
+    mark(slots[4], LANE_END_PUSH_DOWN);
+    CheckBufferStops(*rig.app);
+    EXPECT_EQ(rig.app->trains[4].bufferStop, BUFFER_STOP_PUSH_BACK);  // the last vehicle alone
+    mark(slots[0], LANE_END_PUSH_UP);
+    rig.app->trains[4].bufferStop = BUFFER_STOP_NONE;
+    CheckBufferStops(*rig.app);
+    EXPECT_EQ(rig.app->trains[4].bufferStop, BUFFER_STOP_PUSH_FORWARD);  // the first vehicle's stays
+    rig.app->trains[4].bufferStop = BUFFER_STOP_PUSH_BACK;
+    CheckBufferStops(*rig.app);
+    EXPECT_EQ(rig.app->trains[4].bufferStop, BUFFER_STOP_PUSH_BACK);  // left alone until the tick reads it
+}
