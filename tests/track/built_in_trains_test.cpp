@@ -6,6 +6,7 @@
 #include "app/sim_application.h"
 #include "trains/built_in_trains.h"
 #include "vehicles/steam/loco001.h"
+#include "vehicles/stock/stock_type.h"
 
 namespace {
 
@@ -87,10 +88,14 @@ TEST_F(BuiltInTrainsTest, VehiclesAreLaidOnTheirLaneCoupledEndToEnd)
         for (int32_t s = 0; s < kTrainLengths[t]; ++s) {
             const VehicleState& v = app->vehicles[t][s];
             EXPECT_EQ(v.pendingLane, 0) << s;
-            // The steam locomotive copies its view pose before it takes the
-            // new lane, so its view shows the lane from its next lay-out.
+            // The steam locomotive and the rolling stock copy their view pose
+            // before they take the new lane, so their view shows the lane
+            // from their next lay-out; their track points have it now.
             if (v.type == VEHICLE_LOCO001)
                 EXPECT_EQ(GetLoco001Placement(v.instance, 9).lane, kTrainLanes[t]) << s;
+            else if (v.type >= VEHICLE_STOCK001 && v.type <= VEHICLE_STOCK007)
+                for (const VehiclePlacement& p : stockStatics[v.type - VEHICLE_STOCK001].placements[v.instance])
+                    EXPECT_EQ(p.lane, kTrainLanes[t]) << s;
             else
                 EXPECT_EQ(v.view.lane, kTrainLanes[t]) << s;
             if (s > 0) {

@@ -1,109 +1,111 @@
-// Until the rolling-stock models are built: builders and releases that hold
-// nothing, a straight lay-out of each type's length, and empty sound and
-// drawing.  One scheme, seven sets of constants.
+// The seven rolling-stock types' constants and their named operations,
+// each a thin wrapper of the one scheme in stock_*.cpp.
 #include "vehicles/stock/stock.h"
 
-#include "vehicles/straight_layout.h"
+#include "app/result_codes.h"
+#include "vehicles/stock/stock_type.h"
+
+StockStatics stockStatics[STOCK_TYPE_COUNT];
 
 namespace {
 
-// Per type: pool and the distances, in sections, from the head coupling end
-// through the seven placement points to the tail coupling end.
-struct StockConstants {
-    int pool;
-    float spacing[8];
-};
-const StockConstants kStock[7] = {
-    {STOCK001_POOL, {0.1619f, 0.0958f, 0.0958f, 0.3042f, 0.3042f, 0.0958f, 0.0958f, 0.1619f}},
-    {STOCK002_POOL, {0.1111f, 0.0958f, 0.0958f, 0.4042f, 0.4042f, 0.0958f, 0.0958f, 0.1111f}},
-    {STOCK003_POOL, {0.1111f, 0.0958f, 0.0958f, 0.4042f, 0.4042f, 0.0958f, 0.0958f, 0.1111f}},
-    {STOCK004_POOL, {0.1448f, 0.0958f, 0.0958f, 0.3713f, 0.3713f, 0.0958f, 0.0958f, 0.1448f}},
-    {STOCK005_POOL, {0.1281f, 0.0958f, 0.0958f, 0.4042f, 0.4042f, 0.0958f, 0.0958f, 0.1281f}},
-    {STOCK006_POOL, {0.2068f, 0.1f, 0.1f, 0.6917f, 0.6917f, 0.1f, 0.1f, 0.2068f}},
-    {STOCK007_POOL, {0.2068f, 0.1f, 0.1f, 0.6917f, 0.6917f, 0.1f, 0.1f, 0.2068f}},
-};
+// Texture coordinates of the common slots, by family of types.
+//                                      outer face                   inner face                    plain wheel
+constexpr StockCommonUv SHORT_UV = {{0.0f, 0.125f, 1.0f, 0.875f}, {0.25f, 0.375f, 1.0f, 0.875f}, {0.25f, 0.125f, 1.0f, 0.875f},
+                                    // tread            flange              bogie frame
+                                    {0.9141f, 0.9922f}, {0.8984f, 0.9922f}, {0.9922f, 0.9922f},
+                                    // bogie sides              shadow
+                                    {0.0f, 0.334f, 0.873f, 0.7891f}, {0.9766f, 0.9922f}};  // types 1 and 5
+constexpr StockCommonUv VAN_UV = {{0.0f, 0.125f, 1.0f, 0.875f}, {0.25f, 0.375f, 1.0f, 0.875f}, {0.25f, 0.125f, 1.0f, 0.875f},
+                                  {0.0625f, 0.881f}, {0.0625f, 0.881f}, {0.9922f, 0.9922f},
+                                  {0.0f, 0.4004f, 0.7754f, 0.6895f}, {0.9766f, 0.9922f}};  // type 4
+constexpr StockCommonUv COVERED_UV = {{0.0f, 0.125f, 1.0f, 0.75f}, {0.25f, 0.375f, 1.0f, 0.75f}, {0.25f, 0.125f, 1.0f, 0.75f},
+                                      {0.9141f, 0.9844f}, {0.8984f, 0.9844f}, {0.9922f, 0.9844f},
+                                      {0.0f, 0.334f, 0.7461f, 0.5781f}, {0.9766f, 0.9844f}};  // types 2 and 3
+constexpr StockCommonUv LONG_UV = {{0.7959f, 0.8574f, 0.7969f, 0.6738f}, {0.9209f, 0.9824f, 0.7969f, 0.6738f},
+                                   {0.9199f, 0.8584f, 0.7969f, 0.6738f},
+                                   {0.996f, 0.9121f}, {0.996f, 0.8984f}, {0.996f, 0.9922f},
+                                   {0.7646f, 0.9678f, 0.666f, 0.5801f}, {0.996f, 0.9766f}};  // types 6 and 7
 
-// Lays a vehicle of type index t (0 for type 1001) as a straight body; its
-// reference pose is placement point 3, mid-body.
-VehicleState LayStock(int t, TrainState train, VehicleState vehicle, float timeStep)
-{
-    const StockConstants& c = kStock[t];
-    if (vehicle.instance < 0 || vehicle.instance >= c.pool) return vehicle;
-    float length = 0.0f;
-    for (float s : c.spacing) length += s;
-    float reference = 0.0f;
-    for (int k = 0; k <= 3; ++k) reference += c.spacing[k];
-    return LayStraightVehicle(train, vehicle, timeStep, length, reference);
-}
+constexpr BogieSide SHORT_BOGIE = {0.0079f, 0.0718f, 0.1293f};  // types 1, 2, 3 and 5
+constexpr BogieSide LONG_BOGIE = {0.0041f, 0.0772f, 0.158f};    // types 4, 6 and 7
 
 }  // namespace
 
-HRESULT BuildStock001(IDirect3DDevice8*, IDirectSound8*) { return S_OK; }
-void ReleaseStock001() {}
-VehicleState LayStock001OnTrack(TrainState train, VehicleState vehicle, float timeStep)
-{
-    return LayStock(0, train, vehicle, timeStep);
-}
-int32_t CheckStock001BufferStop(int32_t) { return BUFFER_STOP_NONE; }
-void UpdateStock001Sound(int32_t, TrainState, VehicleState, DWORD, SoundListener) {}
-void RenderStock001(IDirect3DDevice8*, D3DMATRIX, ViewState, VehicleState, float) {}
+// clang-format off
+const StockType STOCK_TYPES[STOCK_TYPE_COUNT] = {
+    // code, texture, pool, slots,
+    // spacing: head end to point 0, points 0..6, point 6 to tail end
+    // texture failure, CCW before texture, wheel z, always detailed,
+    // shadow quad and strip slots, hLow, hHigh, high outline, low outline, shadow yaw point,
+    // bogie sides, common uv, body
+    {VEHICLE_STOCK001, "stoc001", STOCK001_POOL, 75,
+     {0.1619f, 0.0958f, 0.0958f, 0.3042f, 0.3042f, 0.0958f, 0.0958f, 0.1619f},
+     ERR_MEDIA_LOAD, false, 0.0958f, false,
+     9, 10, 0.091f, 0.2667f, {0.1301f, 0.6167f}, {0.1301f, 0.6167f}, STOCK_BODY,
+     SHORT_BOGIE, &SHORT_UV, Stock001Body},
+    {VEHICLE_STOCK002, "stoc002", STOCK002_POOL, 75,
+     {0.1111f, 0.0958f, 0.0958f, 0.4042f, 0.4042f, 0.0958f, 0.0958f, 0.1111f},
+     ERR_MEDIA_LOAD, true, 0.0958f, false,
+     8, 29, 0.086f, 0.3527f, {0.1372f, 0.6667f}, {0.1372f, 0.6667f}, STOCK_HEAD_BOGIE,
+     SHORT_BOGIE, &COVERED_UV, Stock002Body},
+    {VEHICLE_STOCK003, "stoc003", STOCK003_POOL, 75,
+     {0.1111f, 0.0958f, 0.0958f, 0.4042f, 0.4042f, 0.0958f, 0.0958f, 0.1111f},
+     ERR_MEDIA_LOAD, true, 0.0958f, false,
+     8, 29, 0.086f, 0.3527f, {0.1372f, 0.6667f}, {0.1372f, 0.6667f}, STOCK_BODY,
+     SHORT_BOGIE, &COVERED_UV, Stock002Body},
+    {VEHICLE_STOCK004, "stoc004", STOCK004_POOL, 75,
+     {0.1448f, 0.0958f, 0.0958f, 0.3713f, 0.3713f, 0.0958f, 0.0958f, 0.1448f},
+     E_FAIL, true, 0.1f, false,
+     8, 29, 0.086f, 0.3527f, {0.1372f, 0.6667f}, {0.1372f, 0.6667f}, STOCK_BODY,
+     LONG_BOGIE, &VAN_UV, Stock004Body},
+    {VEHICLE_STOCK005, "stoc005", STOCK005_POOL, 75,
+     {0.1281f, 0.0958f, 0.0958f, 0.4042f, 0.4042f, 0.0958f, 0.0958f, 0.1281f},
+     ERR_MEDIA_LOAD, false, 0.0958f, true,
+     9, 10, 0.091f, 0.298f, {0.1083f, 0.5483f}, {0.0525f, 0.6833f}, STOCK_BODY,
+     SHORT_BOGIE, &SHORT_UV, Stock005Body},
+    {VEHICLE_STOCK006, "stoc006", STOCK006_POOL, 100,
+     {0.2068f, 0.1f, 0.1f, 0.6917f, 0.6917f, 0.1f, 0.1f, 0.2068f},
+     ERR_MEDIA_LOAD, true, 0.1f, false,
+     8, 41, 0.086f, 0.3527f, {0.1583f, 1.0583f}, {0.1583f, 1.0583f}, STOCK_BODY,
+     LONG_BOGIE, &LONG_UV, Stock006Body},
+    {VEHICLE_STOCK007, "stoc007", STOCK007_POOL, 100,
+     {0.2068f, 0.1f, 0.1f, 0.6917f, 0.6917f, 0.1f, 0.1f, 0.2068f},
+     ERR_MEDIA_LOAD, true, 0.1f, false,
+     8, 41, 0.086f, 0.3527f, {0.1583f, 1.0583f}, {0.1583f, 1.0583f}, STOCK_BODY,
+     LONG_BOGIE, &LONG_UV, Stock007Body},
+};
+// clang-format on
 
-HRESULT BuildStock002(IDirect3DDevice8*, IDirectSound8*) { return S_OK; }
-void ReleaseStock002() {}
-VehicleState LayStock002OnTrack(TrainState train, VehicleState vehicle, float timeStep)
-{
-    return LayStock(1, train, vehicle, timeStep);
-}
-int32_t CheckStock002BufferStop(int32_t) { return BUFFER_STOP_NONE; }
-void UpdateStock002Sound(int32_t, TrainState, VehicleState, DWORD, SoundListener) {}
-void RenderStock002(IDirect3DDevice8*, D3DMATRIX, ViewState, VehicleState, float) {}
+// The named operations: type 1001 is index 0, ..., 1007 is index 6.
+#define STOCK_OPERATIONS(N, T)                                                                               \
+    HRESULT BuildStock##N(IDirect3DDevice8* device, IDirectSound8* directSound)                              \
+    {                                                                                                        \
+        return BuildStockType(T, device, directSound);                                                       \
+    }                                                                                                        \
+    void ReleaseStock##N() { ReleaseStockType(T); }                                                          \
+    VehicleState LayStock##N##OnTrack(TrainState train, VehicleState vehicle, float timeStep)                \
+    {                                                                                                        \
+        return LayStockOnTrack(T, train, vehicle, timeStep);                                                 \
+    }                                                                                                        \
+    int32_t CheckStock##N##BufferStop(int32_t instance) { return CheckStockBufferStop(T, instance); }        \
+    void UpdateStock##N##Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD,            \
+                               SoundListener listener)                                                       \
+    {                                                                                                        \
+        UpdateStockSound(T, trainIndex, train, vehicle, listener);                                           \
+    }                                                                                                        \
+    void RenderStock##N(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle, \
+                        float)                                                                               \
+    {                                                                                                        \
+        RenderStock(T, device, worldMatrix, camera, vehicle);                                                \
+    }                                                                                                        \
+    void DrawStock##N##Wheel(IDirect3DDevice8* device, uint8_t detailed) { DrawStockWheel(T, device, detailed); } \
+    HRESULT UpdateStock##N##Shadow(float yaw) { return UpdateStockShadow(T, yaw); }
 
-HRESULT BuildStock003(IDirect3DDevice8*, IDirectSound8*) { return S_OK; }
-void ReleaseStock003() {}
-VehicleState LayStock003OnTrack(TrainState train, VehicleState vehicle, float timeStep)
-{
-    return LayStock(2, train, vehicle, timeStep);
-}
-int32_t CheckStock003BufferStop(int32_t) { return BUFFER_STOP_NONE; }
-void UpdateStock003Sound(int32_t, TrainState, VehicleState, DWORD, SoundListener) {}
-void RenderStock003(IDirect3DDevice8*, D3DMATRIX, ViewState, VehicleState, float) {}
-
-HRESULT BuildStock004(IDirect3DDevice8*, IDirectSound8*) { return S_OK; }
-void ReleaseStock004() {}
-VehicleState LayStock004OnTrack(TrainState train, VehicleState vehicle, float timeStep)
-{
-    return LayStock(3, train, vehicle, timeStep);
-}
-int32_t CheckStock004BufferStop(int32_t) { return BUFFER_STOP_NONE; }
-void UpdateStock004Sound(int32_t, TrainState, VehicleState, DWORD, SoundListener) {}
-void RenderStock004(IDirect3DDevice8*, D3DMATRIX, ViewState, VehicleState, float) {}
-
-HRESULT BuildStock005(IDirect3DDevice8*, IDirectSound8*) { return S_OK; }
-void ReleaseStock005() {}
-VehicleState LayStock005OnTrack(TrainState train, VehicleState vehicle, float timeStep)
-{
-    return LayStock(4, train, vehicle, timeStep);
-}
-int32_t CheckStock005BufferStop(int32_t) { return BUFFER_STOP_NONE; }
-void UpdateStock005Sound(int32_t, TrainState, VehicleState, DWORD, SoundListener) {}
-void RenderStock005(IDirect3DDevice8*, D3DMATRIX, ViewState, VehicleState, float) {}
-
-HRESULT BuildStock006(IDirect3DDevice8*, IDirectSound8*) { return S_OK; }
-void ReleaseStock006() {}
-VehicleState LayStock006OnTrack(TrainState train, VehicleState vehicle, float timeStep)
-{
-    return LayStock(5, train, vehicle, timeStep);
-}
-int32_t CheckStock006BufferStop(int32_t) { return BUFFER_STOP_NONE; }
-void UpdateStock006Sound(int32_t, TrainState, VehicleState, DWORD, SoundListener) {}
-void RenderStock006(IDirect3DDevice8*, D3DMATRIX, ViewState, VehicleState, float) {}
-
-HRESULT BuildStock007(IDirect3DDevice8*, IDirectSound8*) { return S_OK; }
-void ReleaseStock007() {}
-VehicleState LayStock007OnTrack(TrainState train, VehicleState vehicle, float timeStep)
-{
-    return LayStock(6, train, vehicle, timeStep);
-}
-int32_t CheckStock007BufferStop(int32_t) { return BUFFER_STOP_NONE; }
-void UpdateStock007Sound(int32_t, TrainState, VehicleState, DWORD, SoundListener) {}
-void RenderStock007(IDirect3DDevice8*, D3DMATRIX, ViewState, VehicleState, float) {}
+STOCK_OPERATIONS(001, 0)
+STOCK_OPERATIONS(002, 1)
+STOCK_OPERATIONS(003, 2)
+STOCK_OPERATIONS(004, 3)
+STOCK_OPERATIONS(005, 4)
+STOCK_OPERATIONS(006, 5)
+STOCK_OPERATIONS(007, 6)

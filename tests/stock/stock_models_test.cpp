@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "vehicles/stock/stock_type.h"
+
+namespace {
+
+std::vector<SceneVertex> Write(const StockSlot& slot, int* written)
+{
+    std::vector<SceneVertex> v(static_cast<size_t>(slot.vertices) + 8);
+    VertexSink sink(v.data(), slot.vertices + 8);
+    slot.build(sink);
+    *written = sink.Written();
+    v.resize(std::min<size_t>(v.size(), static_cast<size_t>(*written)));
+    return v;
+}
+
+struct ModelFacts {
+    int type;            // 1..7
+    int buffers;         // slots built, common ones included
+    int vertices;        // in all
+    float halfWidth;     // body extents: x from -halfWidth, y from yLow to yHigh, z over +-halfLength
+    float yLow, yHigh, halfLength;
+};
+// clang-format off
+const ModelFacts MODELS[] = {
+    {1, 29, 428, 0.1412f, 0.0464f, 0.2894f, 0.6667f},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(StockModel, EveryBodySlotIsWrittenWholeAndDrawnOnceOverAllItsVertices)
+{
+    for (int t = 0; t < STOCK_TYPE_COUNT; ++t) {
+        SCOPED_TRACE(testing::Message() << "type " << t + 1);
+        const StockBody body = STOCK_TYPES[t].body();
+        std::set<int> drawn;
+        for (const StockDrawStep& step : body.drawList) {
+            if (step.op != DRAW_STRIP && step.op != DRAW_FAN) continue;
+            EXPECT_TRUE(drawn.insert(step.slot).second) << "slot " << step.slot << " drawn twice";
+            const auto slot = std::find_if(body.slots.begin(), body.slots.end(),
+                                           [&](const StockSlot& s) { return s.slot == step.slot; });
+            ASSERT_NE(slot, body.slots.end()) << "slot " << step.slot << " is not built";
+            EXPECT_EQ(step.count, slot->vertices - 2) << "slot " << step.slot;
+        }
+        for (const StockSlot& s : body.slots) {
+            EXPECT_TRUE(drawn.count(s.slot)) << "slot " << s.slot << " never drawn";
+            EXPECT_LT(s.slot, STOCK_TYPES[t].slots);
+            EXPECT_NE(s.slot, STOCK_TYPES[t].shadowQuadSlot);
+            EXPECT_NE(s.slot, STOCK_TYPES[t].shadowStripSlot);
+            EXPECT_GT(s.slot, 7);
+            int written = 0;
+            Write(s, &written);
+            EXPECT_EQ(written, s.vertices) << "slot " << s.slot;
+        }
+        if (!body.drawList.empty()) {
+            EXPECT_EQ(body.drawList.back().op, SET_CULL_CCW);
+        }
+    }
+}
+
+TEST(StockModel, SlotCountsVertexTotalsAndBodyExtents)
+{
+    for (const ModelFacts& m : MODELS) {
+        SCOPED_TRACE(testing::Message() << "type " << m.type);
+        const int t = m.type - 1;
+        const std::vector<StockSlot> slots = StockModelSlots(t);
+        int total = 0;
+        for (const StockSlot& s : slots) total += s.vertices;
+        EXPECT_EQ(static_cast<int>(slots.size()), m.buffers);
+        EXPECT_EQ(total, m.vertices);
+
+        float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+        for (const StockSlot& s : STOCK_TYPES[t].body().slots) {
+            int written = 0;
+            for (const SceneVertex& v : Write(s, &written)) {
+                const float p[3] = {v.x, v.y, v.z};
+                for (int a = 0; a < 3; ++a) {
+                    lo[a] = std::min(lo[a], p[a]);
+                    hi[a] = std::max(hi[a], p[a]);
+                }
+                EXPECT_TRUE(v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1) << "slot " << s.slot;
+            }
+        }
+        const float tolerance = 2e-4f;
+        EXPECT_NEAR(lo[0], -m.halfWidth, tolerance);
+        EXPECT_NEAR(hi[0], m.halfWidth, tolerance);
+        EXPECT_NEAR(lo[1], m.yLow, tolerance);
+        EXPECT_NEAR(hi[1], m.yHigh, tolerance);
+        EXPECT_NEAR(lo[2], -m.halfLength, tolerance);
+        EXPECT_NEAR(hi[2], m.halfLength, tolerance);
+    }
+}
+
+TEST(StockModel, OpenWagonSpotValues)
+{
+    const StockBody body = STOCK_TYPES[0].body();
+    auto slot = [&](int n) {
+        for (const StockSlot& s : body.slots)
+            if (s.slot == n) {
+                int written = 0;
+                return Write(s, &written);
+            }
+        return std::vector<SceneVertex>{};
+    };
+    // The -x wall: outer face from the rim down, inner band back up to the floor.
+    const std::vector<SceneVertex> wall = slot(11);
+    EXPECT_EQ(wall[0].x, -0.1301f);
+    EXPECT_EQ(wall[2].y, 0.0464f);
+    EXPECT_EQ(wall[7].y, 0.12f);
+    EXPECT_EQ(wall[1].u, 1.0f);
+    EXPECT_EQ(wall[4].nx, 0.0f);
+    // Its half turn on the +x side.
+    const std::vector<SceneVertex> right = slot(12);
+    EXPECT_EQ(right[0].x, 0.1301f);
+    EXPECT_EQ(right[0].z, -0.6167f);
+    EXPECT_EQ(right[0].nx, 1.0f);
+    // The -z buffer is the +z one moved across and reflected, not turned.
+    const std::vector<SceneVertex> front = slot(22), rear = slot(24);
+    EXPECT_NEAR(front[3].x, 0.1f + 0.018f * std::cos(3.1415925f / 5), 1e-6f);
+    EXPECT_NEAR(rear[3].x, -0.1f + 0.018f * std::cos(3.1415925f / 5), 1e-6f);
+    EXPECT_EQ(rear[3].y, front[3].y);
+    EXPECT_EQ(rear[0].z, -0.6217f);
+    EXPECT_EQ(rear[0].nz, -1.0f);
+    // The caps' upper normals are used as stored, not of unit length.
+    EXPECT_EQ(slot(16)[0].nx, -0.25f);
+    EXPECT_EQ(slot(16)[0].ny, 1.0f);
+}

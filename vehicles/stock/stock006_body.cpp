@@ -1,0 +1,3 @@
+#include "vehicles/stock/stock_model.h"
+
+StockBody Stock006Body() { return {}; }

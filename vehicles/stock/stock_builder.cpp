@@ -1,0 +1,223 @@
+// Building and releasing a rolling-stock type's device objects: per
+// instance its squeal levels and two silent click buffers, the texture, and
+// the model's vertex buffers in ascending slot order: the wheel and bogie
+// parts every type shares (slots 0 to 7), the ground-shadow pair and the
+// type's body.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "app/loaders.h"
+#include "trains/sound_channels.h"
+#include "vehicles/stock/stock_type.h"
+
+namespace {
+
+// ---- common slots ---------------------------------------------------------
+
+constexpr float WHEEL_FACE_X = -0.0106f;  // the outer face, toward -x of the wheel frame
+constexpr float WHEEL_FACE_HALF = 0.0444f;
+constexpr float FLANGE_RADIUS = 0.0489f;
+constexpr float TREAD_RADIUS = 0.0434f;
+constexpr int RING_POINTS = 25;           // 24 steps of pi/12, the last repeating the first
+constexpr float BOGIE_FRAME_X = 0.0525f, BOGIE_FRAME_Z = 0.1f;
+constexpr float BOGIE_FRAME_LOW_Y = 0.03f, BOGIE_FRAME_HIGH_Y = 0.091f;
+constexpr float BOGIE_SIDE_X = 0.085f;
+constexpr int SHADOW_QUAD_VERTICES = 4, SHADOW_STRIP_VERTICES = 10;
+
+// The common slots read their type's constants; the builder sets it before
+// each common slot is written.
+const StockType* commonType = nullptr;
+
+// A quad in the plane x = px from (y, z) corners in order, mapped as
+// (ua, vb), (ua, vt), (uc, vb), (uc, vt).
+void PlaneQuad(VertexSink& out, float px, const float (&yz)[4][2], Vec3 n, const QuadUv& uv)
+{
+    const float u[4] = {uv.ua, uv.ua, uv.uc, uv.uc}, v[4] = {uv.vb, uv.vt, uv.vb, uv.vt};
+    for (int k = 0; k < 4; ++k) out.Put(px, yz[k][0], yz[k][1], n, u[k], v[k]);
+}
+
+void WheelOuterFace(VertexSink& out)
+{
+    const float h = WHEEL_FACE_HALF;
+    PlaneQuad(out, WHEEL_FACE_X, {{-h, h}, {h, h}, {-h, -h}, {h, -h}}, NX_NEG, commonType->commonUv->outerFace);
+}
+void WheelInnerFace(VertexSink& out)
+{
+    const float h = FLANGE_RADIUS;
+    PlaneQuad(out, 0.0f, {{-h, -h}, {h, -h}, {-h, h}, {h, h}}, ZERO_N, commonType->commonUv->innerFace);
+}
+void PlainWheel(VertexSink& out)
+{
+    const float h = FLANGE_RADIUS;
+    PlaneQuad(out, 0.0f, {{-h, h}, {h, h}, {-h, -h}, {h, -h}}, NX_NEG, commonType->commonUv->plainWheel);
+}
+// A ring band about the axle (x) between two (x, radius) circles.
+void WheelRing(VertexSink& out, float x0, float r0, float x1, float r1, PointUv uv)
+{
+    for (int i = 0; i < RING_POINTS; ++i) {
+        const float a = static_cast<float>(i) * STOCK_PI / 12.0f;
+        const float s = std::sin(a), c = std::cos(a);
+        const Vec3 n{0, s, c};
+        out.Put(x0, r0 * s, r0 * c, n, uv.u, uv.v);
+        out.Put(x1, r1 * s, r1 * c, n, uv.u, uv.v);
+    }
+}
+void WheelTread(VertexSink& out)
+{
+    WheelRing(out, WHEEL_FACE_X, TREAD_RADIUS, 0.0f, TREAD_RADIUS, commonType->commonUv->tread);
+}
+void WheelFlange(VertexSink& out)
+{
+    WheelRing(out, 0.0f, TREAD_RADIUS, 0.0f, FLANGE_RADIUS, commonType->commonUv->flange);
+}
+void BogieFrame(VertexSink& out)
+{
+    const float x = BOGIE_FRAME_X, z = BOGIE_FRAME_Z;
+    const float corners[5][2] = {{-x, z}, {x, z}, {x, -z}, {-x, -z}, {-x, z}};
+    const PointUv uv = commonType->commonUv->bogieFrame;
+    for (const auto& c : corners) {
+        out.Put(c[0], BOGIE_FRAME_LOW_Y, c[1], ZERO_N, uv.u, uv.v);
+        out.Put(c[0], BOGIE_FRAME_HIGH_Y, c[1], ZERO_N, uv.u, uv.v);
+    }
+}
+void BogieSideLeft(VertexSink& out)
+{
+    const BogieSide& b = commonType->bogieSide;
+    PlaneQuad(out, -BOGIE_SIDE_X, {{b.y0, b.zs}, {b.y1, b.zs}, {b.y0, -b.zs}, {b.y1, -b.zs}}, NX_NEG,
+              commonType->commonUv->bogieSide);
+}
+void BogieSideRight(VertexSink& out)
+{
+    const BogieSide& b = commonType->bogieSide;
+    PlaneQuad(out, BOGIE_SIDE_X, {{b.y0, -b.zs}, {b.y1, -b.zs}, {b.y0, b.zs}, {b.y1, b.zs}}, NX_POS,
+              commonType->commonUv->bogieSide);
+}
+// The shadow pair's positions are written by the shadow update before
+// every draw; the builder leaves them at the origin.
+void ShadowVertices(VertexSink& out, int count)
+{
+    const PointUv uv = commonType->commonUv->shadow;
+    for (int k = 0; k < count; ++k) out.Put(0, 0, 0, ZERO_N, uv.u, uv.v);
+}
+void ShadowQuad(VertexSink& out) { ShadowVertices(out, SHADOW_QUAD_VERTICES); }
+void ShadowStrip(VertexSink& out) { ShadowVertices(out, SHADOW_STRIP_VERTICES); }
+
+constexpr StockSlot COMMON_SLOTS[] = {
+    {0, 4, WheelOuterFace}, {1, 4, WheelInnerFace}, {2, 4, PlainWheel},  {3, 50, WheelTread},
+    {4, 50, WheelFlange},   {5, 10, BogieFrame},    {6, 4, BogieSideLeft}, {7, 4, BogieSideRight},
+};
+
+template <typename T>
+void ReleaseOnce(T*& object)
+{
+    if (object) {
+        object->Release();
+        object = nullptr;
+    }
+}
+
+HRESULT LoadSilentClick(IDirectSound8* directSound, const char* name, IDirectSoundBuffer8** buffer)
+{
+    *buffer = LoadWaveBuffer(directSound, name);
+    if (!*buffer) return E_FAIL;
+    (*buffer)->SetVolume(SOUND_SILENT);
+    return S_OK;
+}
+
+HRESULT BuildSlot(IDirect3DDevice8* device, const StockSlot& slot, IDirect3DVertexBuffer8** buffer)
+{
+    if (FAILED(device->CreateVertexBuffer(static_cast<UINT>(slot.vertices) * SCENE_VERTEX_STRIDE, 0,
+                                          SCENE_VERTEX_FVF, D3DPOOL_DEFAULT, buffer)))
+        return E_OUTOFMEMORY;
+    BYTE* data = nullptr;
+    if (FAILED((*buffer)->Lock(0, 0, &data, 0))) return E_FAIL;
+    VertexSink sink(reinterpret_cast<SceneVertex*>(data), slot.vertices);
+    slot.build(sink);
+    (*buffer)->Unlock();
+    return S_OK;
+}
+
+}  // namespace
+
+std::vector<StockSlot> StockModelSlots(int t)
+{
+    const StockType& type = STOCK_TYPES[t];
+    std::vector<StockSlot> slots(std::begin(COMMON_SLOTS), std::end(COMMON_SLOTS));
+    slots.push_back({type.shadowQuadSlot, SHADOW_QUAD_VERTICES, ShadowQuad});
+    slots.push_back({type.shadowStripSlot, SHADOW_STRIP_VERTICES, ShadowStrip});
+    for (const StockSlot& s : type.body().slots) slots.push_back(s);
+    std::sort(slots.begin(), slots.end(), [](const StockSlot& a, const StockSlot& b) { return a.slot < b.slot; });
+    return slots;
+}
+
+HRESULT BuildStockType(int t, IDirect3DDevice8* device, IDirectSound8* directSound)
+{
+    const StockType& type = STOCK_TYPES[t];
+    StockStatics& st = stockStatics[t];
+    HRESULT hr;
+    for (int i = 0; i < type.pool; ++i) {
+        st.brake1Volume[i] = SOUND_SILENT;
+        st.brake2Volume[i] = SOUND_SILENT;
+    }
+    for (int i = 0; i < type.pool; ++i) {
+        if (FAILED(hr = LoadSilentClick(directSound, "tracksound1", &st.trackSound1[i]))) return hr;
+        if (FAILED(hr = LoadSilentClick(directSound, "tracksound2", &st.trackSound2[i]))) return hr;
+    }
+    char file[32];
+    std::snprintf(file, sizeof file, "%s.tex", type.textureName);
+    if (FAILED(LoadTextureFile(device, file, &st.stockTexture, 1, D3DFMT_UNKNOWN))) {
+        std::snprintf(file, sizeof file, "%s.dds", type.textureName);
+        if (FAILED(LoadTextureFile(device, file, &st.stockTexture, 1, D3DFMT_UNKNOWN))) return type.textureFailure;
+    }
+    commonType = &type;
+    for (const StockSlot& slot : StockModelSlots(t))
+        if (FAILED(hr = BuildSlot(device, slot, &st.stockVertexBuffers[slot.slot]))) return hr;
+    return S_OK;
+}
+
+void ReleaseStockType(int t)
+{
+    const StockType& type = STOCK_TYPES[t];
+    StockStatics& st = stockStatics[t];
+    for (int i = 0; i < type.pool; ++i) {
+        ReleaseOnce(st.trackSound1[i]);
+        ReleaseOnce(st.trackSound2[i]);
+    }
+    ReleaseOnce(st.stockTexture);
+    for (int s = 0; s < type.slots; ++s) ReleaseOnce(st.stockVertexBuffers[s]);
+}
+
+// ---- the vertex writer ------------------------------------------------------
+
+void VertexSink::Put(Vec3 p, Vec3 n, float u, float v)
+{
+    if (written_ < capacity_)
+        out_[written_] = SceneVertex{sx_ * p.x, p.y, sz_ * p.z + dz_, sx_ * n.x, n.y, sz_ * n.z, u, v};
+    ++written_;
+}
+
+void VertexSink::HalfTurn(void (*source)(VertexSink&))
+{
+    sx_ = -sx_;
+    sz_ = -sz_;
+    source(*this);
+    sx_ = -sx_;
+    sz_ = -sz_;
+}
+
+void VertexSink::MirrorX(void (*source)(VertexSink&))
+{
+    sx_ = -sx_;
+    source(*this);
+    sx_ = -sx_;
+}
+
+void VertexSink::ShiftZ(void (*source)(VertexSink&), float dz)
+{
+    const float before = dz_;
+    dz_ += dz;
+    source(*this);
+    dz_ = before;
+}

@@ -1,0 +1,80 @@
+#include "vehicles/stock/stock_parts.h"
+
+#include <cmath>
+
+namespace {
+
+// Coupling stations back from the tip: (distance, half width, top y).
+constexpr struct {
+    float back, halfWidth, topY;
+} COUPLING_STATIONS[5] = {
+    {0.05f, 0.008f, 0.11f}, {0.032f, 0.008f, 0.11f}, {0.024f, 0.016f, 0.1175f}, {0.008f, 0.016f, 0.1175f},
+    {0.0f, 0.008f, 0.1175f},
+};
+constexpr float SHANK_FOOT_Y = 0.0925f, HEAD_FOOT_Y = 0.09f;
+
+constexpr float BUFFER_RADIUS = 0.018f;
+constexpr float BUFFER_PICTURE_RADIUS = 0.0625f;
+constexpr int BUFFER_RING_POINTS = 11;  // 36 degrees apart, the last repeating the first
+
+constexpr float PLATE_OUTER_X = 0.1f, PLATE_BEND_X = 0.0225f, PLATE_DEPTH = 0.035f;
+constexpr float PLATE_LOW_Y = 0.103f, PLATE_HIGH_Y = 0.1849f;
+constexpr float PLATE_LOW_U = 0.666f, PLATE_HIGH_U = 0.8691f;
+
+float BufferAngle(int i) { return static_cast<float>(i) * STOCK_PI / 5.0f; }
+
+}  // namespace
+
+void CouplingTop(VertexSink& out, float tip, const CouplingMap& map)
+{
+    for (int k = 0; k < 5; ++k) {
+        const auto& s = COUPLING_STATIONS[k];
+        const float z = tip - s.back;
+        out.Put(s.halfWidth, s.topY, z, NY_POS, map.topU[k], map.topVPlus[k]);
+        out.Put(-s.halfWidth, s.topY, z, NY_POS, map.topU[k], map.topVMinus[k]);
+    }
+}
+
+void CouplingSides(VertexSink& out, float tip, const CouplingMap& map)
+{
+    // Up the +x side from the shank's root, across the nose, back down -x.
+    const int order[10] = {0, 1, 2, 3, 4, 4, 3, 2, 1, 0};
+    for (int p = 0; p < 10; ++p) {
+        const auto& s = COUPLING_STATIONS[order[p]];
+        const float x = p < 5 ? s.halfWidth : -s.halfWidth;
+        const float z = tip - s.back;
+        const float foot = order[p] < 2 ? SHANK_FOOT_Y : HEAD_FOOT_Y;
+        const Vec3 n = p < 4 ? NX_POS : (p < 6 ? NZ_POS : NX_NEG);
+        out.Put(x, foot, z, n, map.sideUFoot, map.sideV[p]);
+        out.Put(x, s.topY, z, n, map.sideUTop, map.sideV[p]);
+    }
+}
+
+void EndPlate(VertexSink& out, float z0, const float (&v)[3])
+{
+    const float profile[3][2] = {{PLATE_OUTER_X, z0}, {PLATE_BEND_X, z0}, {PLATE_BEND_X, z0 + PLATE_DEPTH}};
+    for (int k = 0; k < 3; ++k) {
+        out.Put(profile[k][0], PLATE_LOW_Y, profile[k][1], ZERO_N, PLATE_LOW_U, v[k]);
+        out.Put(profile[k][0], PLATE_HIGH_Y, profile[k][1], ZERO_N, PLATE_HIGH_U, v[k]);
+    }
+}
+
+void BufferFace(VertexSink& out, float cx, float cy, float centreZ, float rimZ, Vec3 normal, float u, float v)
+{
+    for (int i = 0; i < BUFFER_RING_POINTS; ++i) {
+        const float a = BufferAngle(i), c = std::cos(a), s = std::sin(a);
+        out.Put(cx, cy, centreZ, normal, u, v);
+        out.Put(cx + BUFFER_RADIUS * c, cy + BUFFER_RADIUS * s, rimZ, normal, u + BUFFER_PICTURE_RADIUS * c,
+                v + BUFFER_PICTURE_RADIUS * s);
+    }
+}
+
+void BufferBand(VertexSink& out, float cx, float cy, float z0, float z1, float u, float v)
+{
+    for (int i = 0; i < BUFFER_RING_POINTS; ++i) {
+        const float a = BufferAngle(i), c = std::cos(a), s = std::sin(a);
+        const Vec3 n{c, s, 0};
+        out.Put(cx + BUFFER_RADIUS * c, cy + BUFFER_RADIUS * s, z0, n, u, v);
+        out.Put(cx + BUFFER_RADIUS * c, cy + BUFFER_RADIUS * s, z1, n, u, v);
+    }
+}

@@ -1,0 +1,50 @@
+// Body parts that several rolling-stock models share in shape, each placed
+// and mapped by its model: the centre coupling, the L-shaped end plate, the
+// round buffer at an end and a vertex list written row by row.
+#pragma once
+
+#include "vehicles/stock/stock_model.h"
+
+// One vertex row of a literal table: position, normal, texture.
+struct VertexRow {
+    float x, y, z;
+    Vec3 n;
+    float u, v;
+};
+template <int N>
+void PutRows(VertexSink& out, const VertexRow (&rows)[N])
+{
+    for (const VertexRow& r : rows) out.Put(r.x, r.y, r.z, r.n, r.u, r.v);
+}
+
+// The centre coupling at the +z end, its tip at z = tip: a shank 0.016
+// wide at y 0.11, widening at 45 degrees to a head 0.032 wide at y 0.1175,
+// narrowing to a nose 0.016 wide at the tip.  It has no bottom face.
+struct CouplingMap {
+    float topU[5];        // the top's five stations, shank end first
+    float topVPlus[5];    // v of the +x vertex of each station
+    float topVMinus[5];   // v of the -x vertex
+    float sideUFoot, sideUTop;
+    float sideV[10];      // per outline point, from the +x shank end round the nose
+};
+// Five (+x, -x) pairs, normal +y: 10 vertices, strip 8.
+void CouplingTop(VertexSink& out, float tip, const CouplingMap& map);
+// Ten (foot, top) pairs round the outline, normals +x, +z, -x by side:
+// 20 vertices, strip 18.
+void CouplingSides(VertexSink& out, float tip, const CouplingMap& map);
+
+// The L-shaped plate at the +z end on the +x side: a panel across the end
+// at z0 from x 0.1 in to x 0.0225, bent there to run 0.035 further out;
+// each profile point at y 0.103, then 0.1849.  Zero normals; u 0.666 low,
+// 0.8691 high; v per profile point.  6 vertices, strip 4.
+void EndPlate(VertexSink& out, float z0, const float (&v)[3]);
+
+// A round buffer at an end, its face in a plane of constant z: a shallow
+// cone from the centre (cx, cy, centreZ) to a rim of radius 0.018 at rimZ,
+// folded into a strip (centre, rim point) for 11 ring points 36 degrees
+// apart; the rim picture is a circle of radius 0.0625 about (u, v).
+// 22 vertices, strip 20.
+void BufferFace(VertexSink& out, float cx, float cy, float centreZ, float rimZ, Vec3 normal, float u, float v);
+// The rim band of that buffer: each ring point at z0, then at z1, normal
+// (cos a, sin a, 0).  22 vertices, strip 20.
+void BufferBand(VertexSink& out, float cx, float cy, float z0, float z1, float u, float v);
