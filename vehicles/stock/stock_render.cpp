@@ -4,6 +4,7 @@
 // the type's model.  Each group is drawn only while its point lies strictly
 // inside the camera window.
 #include <cmath>
+#include <initializer_list>
 
 #include "app/sim_application.h"
 #include "platform/d3dx8.h"
@@ -29,28 +30,12 @@ enum CommonSlot : int {
     SLOT_BOGIE_SIDE_RIGHT = 7,
 };
 
-D3DXMATRIX RotationX(float a)
+// The product of the factors, the first acting first.
+D3DXMATRIX Chain(std::initializer_list<D3DXMATRIX> factors)
 {
     D3DXMATRIX m;
-    D3DXMatrixRotationX(&m, a);
-    return m;
-}
-D3DXMATRIX RotationY(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationY(&m, a);
-    return m;
-}
-D3DXMATRIX Translation(float x, float y, float z)
-{
-    D3DXMATRIX m;
-    D3DXMatrixTranslation(&m, x, y, z);
-    return m;
-}
-D3DXMATRIX operator*(const D3DXMATRIX& a, const D3DXMATRIX& b)
-{
-    D3DXMATRIX m;
-    D3DXMatrixMultiply(&m, &a, &b);
+    D3DXMatrixIdentity(&m);
+    for (const D3DXMATRIX& f : factors) D3DXMatrixMultiply(&m, &m, &f);
     return m;
 }
 
@@ -82,16 +67,16 @@ GroupFrame FrameOf(const VehiclePlacement& p, int32_t entry, bool unreversed)
     q.fraction = p.fraction;
     const D3DXVECTOR3 at = ComputeLanePoint(q);
     GroupFrame g;
-    g.t = Translation(at.x + p.bulgeX, at.y + LIFT, at.z + p.bulgeZ);
-    g.ry = unreversed ? RotationY(p.yaw) : RotationY(p.yaw + HALF_TURN);
-    g.rx = unreversed ? RotationX(p.pitch) : RotationX(-p.pitch);
+    D3DXMatrixTranslation(&g.t, at.x + p.bulgeX, at.y + LIFT, at.z + p.bulgeZ);
+    D3DXMatrixRotationY(&g.ry, unreversed ? p.yaw : p.yaw + HALF_TURN);
+    D3DXMatrixRotationX(&g.rx, unreversed ? p.pitch : -p.pitch);
     return g;
 }
 
 void DrawBogie(int t, IDirect3DDevice8* device, const GroupFrame& g, const D3DXMATRIX& world, uint8_t detailed)
 {
     IDirect3DVertexBuffer8* const* slots = stockStatics[t].stockVertexBuffers;
-    const D3DXMATRIX group = g.rx * g.ry * g.t * world;
+    const D3DXMATRIX group = Chain({g.rx, g.ry, g.t, world});
     device->SetTransform(D3DTS_WORLD, &group);
     SetCull(device, D3DCULL_NONE);
     DrawSlot(device, slots[SLOT_BOGIE_FRAME], D3DPT_TRIANGLESTRIP, 8);
@@ -103,10 +88,12 @@ void DrawBogie(int t, IDirect3DDevice8* device, const GroupFrame& g, const D3DXM
     // outer faces look outward too.  The wheels do not turn on their axles.
     const float zw = STOCK_TYPES[t].wheelZ;
     const float wheelAt[4][2] = {{-WHEEL_X, zw}, {-WHEEL_X, -zw}, {WHEEL_X, zw}, {WHEEL_X, -zw}};
-    D3DXMATRIX rw = RotationY(0.0f);
+    D3DXMATRIX rw, tw;
+    D3DXMatrixRotationY(&rw, 0.0f);
     for (int w = 0; w < 4; ++w) {
-        if (w == 2) rw = RotationY(HALF_TURN);
-        const D3DXMATRIX m = rw * Translation(wheelAt[w][0], WHEEL_Y, wheelAt[w][1]) * g.rx * g.ry * g.t * world;
+        if (w == 2) D3DXMatrixRotationY(&rw, HALF_TURN);
+        D3DXMatrixTranslation(&tw, wheelAt[w][0], WHEEL_Y, wheelAt[w][1]);
+        const D3DXMATRIX m = Chain({rw, tw, g.rx, g.ry, g.t, world});
         device->SetTransform(D3DTS_WORLD, &m);
         DrawStockWheel(t, device, detailed);
     }
@@ -162,7 +149,7 @@ void RenderStock(int t, IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewSta
     const GroupFrame g = FrameOf(points[STOCK_BODY], entry, unreversed);
     const float shadowYaw = points[type.shadowYawPoint].yaw;
     UpdateStockShadow(t, unreversed ? shadowYaw : shadowYaw + HALF_TURN);
-    const D3DXMATRIX body = g.rx * g.ry * g.t * world;
+    const D3DXMATRIX body = Chain({g.rx, g.ry, g.t, world});
     device->SetTransform(D3DTS_WORLD, &body);
     DrawSlot(device, st.stockVertexBuffers[type.shadowQuadSlot], D3DPT_TRIANGLESTRIP, 2);
     DrawSlot(device, st.stockVertexBuffers[type.shadowStripSlot], D3DPT_TRIANGLESTRIP, 8);
