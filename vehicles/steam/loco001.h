@@ -37,21 +37,33 @@ VehiclePlacement GetLoco001Placement(int32_t instance, int32_t point);
 // a build).
 int32_t GetLoco001ExhaustBeat(int32_t instance);
 
+// The locomotive's sound for one frame: steam, noise, brake and pitch
+// requests on the train's channels, the whistle, the exhaust chuffs (a beat
+// at every quarter turn of the front crank, which also sets the smoke's puff
+// trigger) and the rail-joint clicks while the listener is near.
 void UpdateLoco001Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs,
                         SoundListener listener, float frameTime, int32_t listenMode);
 
-// The six particle emitters of every instance.
-void UpdateLoco001Smoke(ViewState camera, float frameTime, float cameraYaw);
-void UpdateLoco001ReleaseVapour(ViewState camera, float frameTime, float cameraYaw);
-void UpdateLoco001FrontVapourA(ViewState camera, float frameTime, float cameraYaw);
-void UpdateLoco001FrontVapourB(ViewState camera, float frameTime, float cameraYaw);
-void UpdateLoco001RearVapourA(ViewState camera, float frameTime, float cameraYaw);
-void UpdateLoco001RearVapourB(ViewState camera, float frameTime, float cameraYaw);
+// The six particle emitters, each over all five instances: ages, moves and
+// emits, and refills the instance's buffer while the emitter's anchor lies
+// in the camera window.  Ring lengths follow the settings' smokeParticles
+// and vapourParticles; a change clears the rings.  0, or E_FAIL at the
+// first buffer that cannot be locked (the later instances wait a frame).
+// The camera yaw is the frame's, before its reduction into [0, 2 pi).
+HRESULT UpdateLoco001Smoke(ViewState camera, float frameTime, float cameraYaw);
+HRESULT UpdateLoco001ReleaseVapour(ViewState camera, float frameTime, float cameraYaw);
+HRESULT UpdateLoco001FrontVapourA(ViewState camera, float frameTime, float cameraYaw);
+HRESULT UpdateLoco001FrontVapourB(ViewState camera, float frameTime, float cameraYaw);
+HRESULT UpdateLoco001RearVapourA(ViewState camera, float frameTime, float cameraYaw);
+HRESULT UpdateLoco001RearVapourB(ViewState camera, float frameTime, float cameraYaw);
 
 // Advances the instance's wheel and crank angles and draws the locomotive
 // as seven placed groups; returns where its smoke is to be drawn.
 ParticleDrawEntry RenderLoco001(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, TrainState train,
                                 VehicleState vehicle, float frameTime);
+// Draws the six particle rings of one instance at their anchors, blended
+// without depth writes; leaves the alpha reference at 0x40 and depth writes
+// on.
 void RenderLoco001Particles(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
                             IDirect3DTexture8* smokeTexture, IDirect3DTexture8* vapourTexture, int32_t viewQuadrant,
                             int32_t instance);

@@ -11,6 +11,7 @@
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
 #include "route/track_pose.h"
+#include "vehicles/particles.h"
 
 constexpr int LOCO001_INSTANCES = 5;
 constexpr int LOCO001_POINTS = 19;       // track points per instance
@@ -36,6 +37,7 @@ enum Loco001ParticleBuffer : int32_t {
     PARTICLES_REAR_VAPOUR_B = 5,
     PARTICLE_BUFFER_COUNT = 6,
 };
+constexpr int VAPOUR_RING_COUNT = PARTICLE_BUFFER_COUNT - 1;  // vapour ring v feeds buffer v + 1
 
 struct Loco001Instance {
     // Sound buffers, made by the builder.
@@ -61,8 +63,8 @@ struct Loco001Instance {
     int32_t whistleVolume;
     int32_t whistlePitchDrop;     // Hz
     int32_t chugCopyIndex;        // 0..3
-    int32_t jointCounters[LOCO001_AXLE_POINTS];
-    uint8_t steamReleaseFlag;
+    int32_t jointCounters[LOCO001_AXLE_POINTS];  // frames since the axle entered a section 4k
+    uint8_t steamReleaseFlag;     // the train's steamRelease, for the release-vapour emitter
 
     // Running gear, advanced by the drawing.
     float frontCrankAngle;        // radians, [0, 2 pi) after the first draw
@@ -71,6 +73,10 @@ struct Loco001Instance {
     uint8_t puffTrigger;          // set at a beat, cleared by the smoke emitter
     float truckWheelAngle;        // radians, bogie and truck wheels
     uint8_t strobeToggle;         // flips after every draw
+
+    // Particle rings, advanced by the emitters; they survive device resets.
+    ParticleRing<SMOKE_RING_PARTICLES> smokeRing;                  // feeds PARTICLES_SMOKE
+    ParticleRing<VAPOUR_RING_PARTICLES> vapourRings[VAPOUR_RING_COUNT];  // release, front A, front B, rear A, rear B
 };
 
 struct Loco001Statics {
@@ -79,6 +85,9 @@ struct Loco001Statics {
     Loco001Instance instances[LOCO001_INSTANCES];
     float frontShadowHeight;      // y of the front unit's shadow at its +z end
     float rearShadowHeight;       // the same for the rear unit
+    // Per emitter, the ring length in force at the end of its last complete
+    // pass; a different setting clears the rings of all five instances.
+    int32_t particleLastCount[PARTICLE_BUFFER_COUNT];
 };
 
 extern Loco001Statics loco001Statics;
