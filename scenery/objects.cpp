@@ -1,13 +1,52 @@
-// Until the object meshes are built: nothing to build, release or draw.
+// Building and releasing the lineside objects' device objects: the
+// object, tree-shadow, tree and flora textures, then the buffers of
+// arrays A and B.  A failed step returns at once; the release that follows
+// every failed build frees whatever was made.
+#include <cstdio>
+
+#include "scenery/object_meshes.h"
 #include "scenery/objects.h"
 
-HRESULT BuildObjectMeshes(IDirect3DDevice8*) { return S_OK; }
-void ReleaseObjectMeshes() {}
+ObjectStorage objectStorage;
 
-ObjectRecord DrawObject(IDirect3DDevice8*, D3DMATRIX, ViewState, PlanPosition, ObjectRecord object, float, float,
-                        float)
+namespace {
+constexpr UINT SINGLE_LEVEL = 1;
+constexpr UINT TREE_LEVELS = 2;
+}  // namespace
+
+HRESULT BuildObjectMeshes(IDirect3DDevice8* device)
 {
-    return object;
+    ObjectStorage& s = objectStorage;
+    HRESULT hr;
+    if (FAILED(hr = LoadTextureTexOrDds(device, "objects1", SINGLE_LEVEL, &s.objects1Texture))) return hr;
+    if (FAILED(hr = LoadTextureTexOrDds(device, "objects2", SINGLE_LEVEL, &s.objects2Texture))) return hr;
+    if (FAILED(hr = LoadTextureTexOrDds(device, "treeshadow", SINGLE_LEVEL, &s.treeShadowTexture))) return hr;
+    char name[16];
+    for (int n = 1; n < TREE_TEXTURE_SLOTS; ++n) {
+        std::snprintf(name, sizeof name, "tree%d", n);
+        if (FAILED(hr = LoadTextureTexOrDds(device, name, TREE_LEVELS, &s.treeTextures[n]))) return hr;
+    }
+    for (int n = 1; n < FLORA_TEXTURE_SLOTS; ++n) {
+        std::snprintf(name, sizeof name, "flora%d", n);
+        if (FAILED(hr = LoadTextureTexOrDds(device, name, SINGLE_LEVEL, &s.floraTextures[n]))) return hr;
+    }
+    for (const MeshSlot& slot : ObjectMeshTableA())
+        if (FAILED(hr = BuildMeshSlot(device, slot, &s.objectMeshesA[slot.slot]))) return hr;
+    for (const MeshSlot& slot : ObjectMeshTableB())
+        if (FAILED(hr = BuildMeshSlot(device, slot, &s.objectMeshesB[slot.slot]))) return hr;
+    return S_OK;
 }
 
-void DrawTrackFittings(IDirect3DDevice8*, D3DMATRIX, ViewState, int32_t, int32_t, int32_t, float) {}
+void ReleaseObjectMeshes()
+{
+    ObjectStorage& s = objectStorage;
+    ReleaseOnce(s.treeShadowTexture);
+    ReleaseOnce(s.objects1Texture);
+    ReleaseOnce(s.objects2Texture);
+    for (IDirect3DTexture8*& texture : s.floraTextures) ReleaseOnce(texture);
+    for (IDirect3DTexture8*& texture : s.treeTextures) ReleaseOnce(texture);
+    for (int i = 0; i < OBJECT_MESH_SLOTS; ++i) {
+        ReleaseOnce(s.objectMeshesA[i]);
+        ReleaseOnce(s.objectMeshesB[i]);
+    }
+}

@@ -1,0 +1,88 @@
+// Shared pieces of the lineside-object and landmark modules: the program's
+// angle constants, a vertex writer for filling one buffer, texture and
+// buffer creation with the builders' result codes, the matrix products of
+// the placements, and drawing a whole buffer.
+#pragma once
+
+#include "app/scene_vertex.h"
+#include "platform/d3d8.h"
+#include "platform/d3dx8.h"
+
+// The program's single-precision angle constants, each one float step
+// below the float nearest to it; wraps and turns compare against them.
+constexpr float SCENERY_PI = 3.1415925f;
+constexpr float SCENERY_TWO_PI = 6.283185f;
+constexpr float SCENERY_QUARTER_PI = 0.7853981f;
+
+// The standing render states every drawer sets back before it returns.
+constexpr DWORD STANDING_ALPHA_REF = 64;
+constexpr DWORD CUTOUT_ALPHA_REF = 176;  // cut-out pictures: trees, lattices, boards
+
+struct Vec3 {
+    float x, y, z;
+};
+constexpr Vec3 NO_NORMAL{0, 0, 0};
+constexpr Vec3 UP{0, 1, 0};
+
+// Writes the vertices of one buffer in order.  Writes past the buffer's
+// size are counted but dropped, so a wrong count shows in Written()
+// instead of overrunning the buffer.
+class VertexSink {
+public:
+    VertexSink(SceneVertex* out, int capacity) : out_(out), capacity_(capacity) {}
+    void Put(Vec3 p, Vec3 n, float u, float v)
+    {
+        if (written_ < capacity_) out_[written_] = SceneVertex{p.x, p.y, p.z, n.x, n.y, n.z, u, v};
+        ++written_;
+    }
+    int Written() const { return written_; }
+
+private:
+    SceneVertex* out_;
+    int capacity_;
+    int written_ = 0;
+};
+
+// One filled slot of a mesh array: its size, how it is drawn and the
+// writer of its vertices.
+struct MeshSlot {
+    int slot;                         // 0..74
+    int vertices;                     // the buffer holds exactly this many
+    D3DPRIMITIVETYPE primitive;       // strip or fan, always drawn whole
+    void (*build)(VertexSink& out);   // writes exactly `vertices` vertices
+};
+
+// "<name>.tex", else "<name>.dds", with the file's own format; ERR_MEDIA_LOAD
+// when neither loads.
+HRESULT LoadTextureTexOrDds(IDirect3DDevice8* device, const char* name, UINT mipLevels,
+                            IDirect3DTexture8** texture);
+
+// Creates the slot's buffer (exactly its vertex count, default pool, no
+// usage flags), locks it whole, writes it and unlocks it.  E_OUTOFMEMORY
+// when it cannot be created, E_FAIL when it cannot be locked; the buffer
+// stays in *buffer either way, for the release.
+HRESULT BuildMeshSlot(IDirect3DDevice8* device, const MeshSlot& slot, IDirect3DVertexBuffer8** buffer);
+
+// The buffer's vertices locked for rewriting, or null when it is missing,
+// too short or cannot be locked; Unlock() after writing.
+SceneVertex* LockVertices(IDirect3DVertexBuffer8* buffer, int count);
+
+// Draws the whole buffer from vertex 0 as one strip or fan: its vertex
+// count less 2 triangles.  A missing buffer draws nothing.
+void DrawWholeBuffer(IDirect3DDevice8* device, IDirect3DVertexBuffer8* buffer, D3DPRIMITIVETYPE primitive);
+
+template <typename T>
+void ReleaseOnce(T*& object)
+{
+    if (object) {
+        object->Release();
+        object = nullptr;
+    }
+}
+
+// Transforms in the order of application: A * B applies A first.
+D3DXMATRIX RotY(float angle);
+D3DXMATRIX RotX(float angle);
+D3DXMATRIX RotZ(float angle);
+D3DXMATRIX Translate(float x, float y, float z);
+D3DXMATRIX operator*(const D3DXMATRIX& a, const D3DXMATRIX& b);
