@@ -53,8 +53,10 @@ protected:
             for (int32_t c = 0; c < WINDOW_ENTRIES; ++c) window->windowGrid[q][c] = TestGridPoint(q, c);
         for (int32_t t = 0; t < WINDOW_TRACKBED_ROWS; ++t)
             for (int32_t c = 0; c < WINDOW_ENTRIES; ++c) window->windowTrackbed[t][c] = 2.0f + t + 0.5f * c;
-        BindTrackTables(route.get(), window.get());
+        // The application object binds its own tables when it is made, so
+        // it is made first.
         Application().config.drawDistance = TEST_DRAW_DISTANCE;
+        BindTrackTables(route.get(), window.get());
         Application().frame.sunShadowFactor = TEST_SHADOW_FACTOR;
         Application().camera.cameraYaw = 0.0f;
         D3DXMatrixIdentity(&world);
