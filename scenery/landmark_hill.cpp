@@ -4,6 +4,8 @@
 // the level top raises the rim's two saddles to y 20 with steep walls.
 #include "scenery/landmark_meshes.h"
 
+namespace scenery {
+
 namespace {
 
 // Plan x, z of every contour point, whole units, by increasing bearing
@@ -191,3 +193,5 @@ Vec3 HillContourPoint(int contour, int point)
 }
 
 std::span<const MeshSlot> LandmarkHillTable() { return HILL_TABLE; }
+
+}  // namespace scenery

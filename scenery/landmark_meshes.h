@@ -9,6 +9,8 @@
 #include "platform/d3d8.h"
 #include "scenery/scenery_kit.h"
 
+namespace scenery {
+
 constexpr int LANDMARK_MESH_SLOTS = 75;
 
 enum LandmarkTexture : int {
@@ -59,3 +61,5 @@ std::span<const MeshSlot> LandmarkStructureTable();
 constexpr int HILL_CONTOURS = 5;
 constexpr int HILL_CONTOUR_POINTS = 57;
 Vec3 HillContourPoint(int contour, int point);
+
+}  // namespace scenery

@@ -5,6 +5,8 @@
 
 #include "scenery/landmark_meshes.h"
 
+namespace scenery {
+
 namespace {
 
 // --- small hill (slots 7 to 9) ------------------------------------------------
@@ -222,3 +224,5 @@ constexpr MeshSlot STRUCTURE_TABLE[] = {
 }  // namespace
 
 std::span<const MeshSlot> LandmarkStructureTable() { return STRUCTURE_TABLE; }
+
+}  // namespace scenery

@@ -11,7 +11,9 @@
 #include "app/sim_application.h"
 #include "scenery/landmark_meshes.h"
 
-LandmarkStorage landmarkStorage;
+using namespace scenery;
+
+LandmarkStorage scenery::landmarkStorage;
 
 namespace {
 
@@ -154,11 +156,13 @@ void DrawLandmark(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState cam
     ViewpointOffset(camera, sectionStartHeading, &ox, &oz);
     // Whole units come off the record's coordinates first, so the model
     // lands at (X, Z) less the viewpoint with full float precision.
-    const D3DXMATRIX toRecord = Translate(landmark.X - static_cast<float>(cameraPlan.x), landmark.Y,
-                                          landmark.Z - static_cast<float>(cameraPlan.z));
-    const D3DXMATRIX toViewpoint = Translate(ox - cameraPlan.xFraction, 0, oz - cameraPlan.zFraction);
     const float yaw = landmark.Billboard ? SCENERY_PI - app.camera.cameraYaw : -landmark.Orientation;
-    const D3DXMATRIX world = RotY(yaw) * toViewpoint * toRecord * D3DXMATRIX(worldMatrix);
+    const D3DXMATRIX world = Transform()
+                                 .RotY(yaw)
+                                 .Move(ox - cameraPlan.xFraction, 0, oz - cameraPlan.zFraction)
+                                 .Move(landmark.X - static_cast<float>(cameraPlan.x), landmark.Y,
+                                       landmark.Z - static_cast<float>(cameraPlan.z))
+                                 .Then(D3DXMATRIX(worldMatrix));
     device->SetTransform(D3DTS_WORLD, &world);
 
     const Drawer d{device};

@@ -11,6 +11,8 @@
 #include "scenery/object_meshes.h"
 #include "scenery/terrain_samplers.h"
 
+namespace scenery {
+
 namespace {
 
 // --- raised strip (type 101) ----------------------------------------------------------
@@ -136,15 +138,15 @@ ObjectRecord DrawWindPump(const ObjectDrawContext& c, ObjectRecord r, const D3DX
             static_cast<float>(SWING_AMPLITUDE_MIDDLE - NextRandom() % SWING_AMPLITUDE_STEPS) * SWING_AMPLITUDE_STEP;
     }
     r.swingAngle = std::sin(r.swingPhase) * r.swingAmplitude;
-    const D3DXMATRIX apex = Translate(0, APEX_Y, APEX_Z) * placement;
+    const D3DXMATRIX apex = Transform().Move(0, APEX_Y, APEX_Z).Then(placement);
     const float vaneYaw = r.swingAngle + r.Orientation - SCENERY_QUARTER_PI;
-    const D3DXMATRIX vane = RotY(vaneYaw) * apex;
+    const D3DXMATRIX vane = Transform().RotY(vaneYaw).Then(apex);
     d->SetTransform(D3DTS_WORLD, &vane);
     DrawWholeBuffer(d, b[B_VANE_BOOM], D3DPT_TRIANGLESTRIP);
     DrawWholeBuffer(d, b[B_VANE_FIN], D3DPT_TRIANGLESTRIP);
 
     const float headYaw = vaneYaw + HEAD_ANGLE_SCALE * static_cast<float>(r.Size);
-    const D3DXMATRIX head = RotY(headYaw) * apex;
+    const D3DXMATRIX head = Transform().RotY(headYaw).Then(apex);
     d->SetTransform(D3DTS_WORLD, &head);
     DrawWholeBuffer(d, b[B_HEAD_FRONT], D3DPT_TRIANGLEFAN);
     DrawWholeBuffer(d, b[B_HEAD_BACK], D3DPT_TRIANGLEFAN);
@@ -153,7 +155,7 @@ ObjectRecord DrawWindPump(const ObjectDrawContext& c, ObjectRecord r, const D3DX
     // The rotor turns slower the further the head is turned off the wind.
     r.rotorAngle += ROTOR_RATE * c.frameTime * std::cos(HEAD_ANGLE_SCALE * static_cast<float>(r.Size));
     if (r.rotorAngle > SCENERY_PI) r.rotorAngle -= SCENERY_TWO_PI;
-    const D3DXMATRIX rotor = RotZ(r.rotorAngle) * head;
+    const D3DXMATRIX rotor = Transform().RotZ(r.rotorAngle).Then(head);
     d->SetTransform(D3DTS_WORLD, &rotor);
     const int firstBlade = r.Type == OBJECT_WIND_PUMP_SHORT ? 1 : 0;
     for (int k = firstBlade; k < WIND_PUMP_BLADES; ++k) {
@@ -220,3 +222,5 @@ void DrawTree(const ObjectDrawContext& c, const ObjectRecord& r)
     DrawWholeBuffer(c.device, buffer, D3DPT_TRIANGLESTRIP);
     c.device->SetRenderState(D3DRS_ALPHAREF, STANDING_ALPHA_REF);
 }
+
+}  // namespace scenery

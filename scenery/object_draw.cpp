@@ -14,6 +14,8 @@
 #include "scenery/objects.h"
 #include "scenery/terrain_samplers.h"
 
+using namespace scenery;
+
 namespace {
 
 constexpr float GRID_LIFT = 0.001f;            // grid objects stand just above the terrain
@@ -30,19 +32,28 @@ bool PlaceRecord(const ObjectDrawContext& c, const ObjectRecord& r, float camera
     const int32_t column = WindowColumn(c, r.Z);
     if (r.Category == CATEGORY_GRID_POINT) {
         const D3DXVECTOR3 p = GetTerrainVertex(r.X, column);
-        const D3DXMATRIX at = Translate(p.x, p.y + GRID_LIFT, p.z) * c.world;
-        *placement = r.Billboard ? RotY(SCENERY_PI - cameraYaw) * at : RotZ(-r.Gradient) * RotY(-r.Orientation) * at;
+        Transform t;
+        if (r.Billboard) {
+            t.RotY(SCENERY_PI - cameraYaw);
+        } else {
+            t.RotZ(-r.Gradient).RotY(-r.Orientation);
+        }
+        *placement = t.Move(p.x, p.y + GRID_LIFT, p.z).Then(c.world);
         return true;
     }
     if (r.Category == CATEGORY_TRACK_OFFSET) {
         const D3DXVECTOR3 p = GetTerrainVertex(WINDOW_CENTRE_ROW, column);
         const float h = HeadingAt(r.Z).start;
-        const D3DXMATRIX offset = Translate(static_cast<float>(r.X), r.Y, 0);
-        const D3DXMATRIX onTrack = RotY(-h) * Translate(p.x, p.y, p.z) * c.world;
+        const float x = static_cast<float>(r.X);
         // A billboard tilts about x after its offset, any other object about
         // z before its turn.
-        *placement = r.Billboard ? RotY(SCENERY_PI - cameraYaw + h) * offset * RotX(-r.Gradient) * onTrack
-                                 : RotZ(-r.Gradient) * RotY(-r.Orientation) * offset * onTrack;
+        Transform t;
+        if (r.Billboard) {
+            t.RotY(SCENERY_PI - cameraYaw + h).Move(x, r.Y, 0).RotX(-r.Gradient);
+        } else {
+            t.RotZ(-r.Gradient).RotY(-r.Orientation).Move(x, r.Y, 0);
+        }
+        *placement = t.RotY(-h).Move(p.x, p.y, p.z).Then(c.world);
         return true;
     }
     return false;
@@ -69,9 +80,10 @@ void DrawCornerPiece(const ObjectDrawContext& c, const ObjectRecord& r)
     if (!(c.cameraSection - c.drawDistance < r.Z && r.Z < c.cameraSection + c.drawDistance)) return;
     const ObjectStorage& s = objectStorage;
     const QuadCorners q = SampleTrackBandQuad(r.X, WindowColumn(c, r.Z));
-    const D3DXMATRIX world = RotY(-r.Orientation) *
-                             Translate((q.c0.x + q.c3.x) / 2, (q.c0.y + q.c3.y) / 2 + CORNER_RAISE, (q.c0.z + q.c3.z) / 2) *
-                             c.world;
+    const D3DXMATRIX world = Transform()
+                                 .RotY(-r.Orientation)
+                                 .Move((q.c0.x + q.c3.x) / 2, (q.c0.y + q.c3.y) / 2 + CORNER_RAISE, (q.c0.z + q.c3.z) / 2)
+                                 .Then(c.world);
     c.device->SetTransform(D3DTS_WORLD, &world);
     if (SceneVertex* v = LockVertices(s.objectMeshesA[A_CORNER_SHADOW], 6)) {
         const Vec3 o = ShadowOffset(c, r, CORNER_WALL_HEIGHT);

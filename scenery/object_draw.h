@@ -9,6 +9,8 @@
 #include "platform/d3dx8.h"
 #include "route/route_model.h"
 
+namespace scenery {
+
 enum ObjectType : int32_t {
     OBJECT_RAISED_STRIP = 101,
     OBJECT_CORNER = 102,
@@ -54,3 +56,5 @@ void DrawRaisedStrip(const ObjectDrawContext& c, const ObjectRecord& record);
 ObjectRecord DrawWindPump(const ObjectDrawContext& c, ObjectRecord record, const D3DXMATRIX& placement);
 void DrawTreeShadow(const ObjectDrawContext& c, const ObjectRecord& record);
 void DrawTree(const ObjectDrawContext& c, const ObjectRecord& record);
+
+}  // namespace scenery

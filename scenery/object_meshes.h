@@ -9,6 +9,8 @@
 #include "platform/d3d8.h"
 #include "scenery/scenery_kit.h"
 
+namespace scenery {
+
 constexpr int OBJECT_MESH_SLOTS = 75;
 constexpr int TREE_TEXTURE_SLOTS = 13;   // 1..12 filled; slot 0 stays empty
 constexpr int FLORA_TEXTURE_SLOTS = 3;   // 1 and 2 filled
@@ -95,3 +97,5 @@ constexpr int STRIP_PIECE_VERTICES = 24;
 constexpr int STRIP_PROFILE_POINTS = 12;
 constexpr int TREE_SHADOW_VERTICES = 12;
 constexpr int TREE_VERTICES = 4;
+
+}  // namespace scenery

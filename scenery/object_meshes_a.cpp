@@ -8,6 +8,8 @@
 
 #include "scenery/object_meshes.h"
 
+namespace scenery {
+
 namespace {
 
 // --- tower of type 103 -------------------------------------------------------
@@ -419,3 +421,5 @@ constexpr MeshSlot TABLE_A[] = {
 }  // namespace
 
 std::span<const MeshSlot> ObjectMeshTableA() { return TABLE_A; }
+
+}  // namespace scenery

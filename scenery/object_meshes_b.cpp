@@ -7,6 +7,8 @@
 
 #include "scenery/object_meshes.h"
 
+namespace scenery {
+
 namespace {
 
 constexpr Vec3 PX{1, 0, 0}, NX{-1, 0, 0}, PZ{0, 0, 1}, NZ{0, 0, -1};
@@ -577,3 +579,5 @@ constexpr MeshSlot TABLE_B[] = {
 }  // namespace
 
 std::span<const MeshSlot> ObjectMeshTableB() { return TABLE_B; }
+
+}  // namespace scenery

@@ -7,7 +7,9 @@
 #include "scenery/object_meshes.h"
 #include "scenery/objects.h"
 
-ObjectStorage objectStorage;
+using namespace scenery;
+
+ObjectStorage scenery::objectStorage;
 
 namespace {
 constexpr UINT SINGLE_LEVEL = 1;

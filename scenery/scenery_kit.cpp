@@ -1,18 +1,21 @@
 #include "scenery/scenery_kit.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "app/loaders.h"
 #include "app/result_codes.h"
 
+namespace scenery {
+
 HRESULT LoadTextureTexOrDds(IDirect3DDevice8* device, const char* name, UINT mipLevels,
                             IDirect3DTexture8** texture)
 {
-    char file[32];
-    std::snprintf(file, sizeof file, "%s.tex", name);
-    if (SUCCEEDED(LoadTextureFile(device, file, texture, mipLevels, D3DFMT_UNKNOWN))) return S_OK;
-    std::snprintf(file, sizeof file, "%s.dds", name);
-    if (SUCCEEDED(LoadTextureFile(device, file, texture, mipLevels, D3DFMT_UNKNOWN))) return S_OK;
+    for (const char* extension : {".tex", ".dds"}) {
+        const std::string file = std::string(name) + extension;
+        if (SUCCEEDED(LoadTextureFile(device, file.c_str(), texture, mipLevels, D3DFMT_UNKNOWN))) return S_OK;
+    }
     return ERR_MEDIA_LOAD;
 }
 
@@ -23,8 +26,11 @@ HRESULT BuildMeshSlot(IDirect3DDevice8* device, const MeshSlot& slot, IDirect3DV
         return E_OUTOFMEMORY;
     BYTE* data = nullptr;
     if (FAILED((*buffer)->Lock(0, 0, &data, 0))) return E_FAIL;
-    VertexSink sink(reinterpret_cast<SceneVertex*>(data), slot.vertices);
+    VertexSink sink;
+    sink.vertices.reserve(static_cast<size_t>(slot.vertices));
     slot.build(sink);
+    std::memcpy(data, sink.vertices.data(),
+                std::min(sink.vertices.size(), static_cast<size_t>(slot.vertices)) * sizeof(SceneVertex));
     (*buffer)->Unlock();
     return S_OK;
 }
@@ -46,33 +52,4 @@ void DrawWholeBuffer(IDirect3DDevice8* device, IDirect3DVertexBuffer8* buffer, D
     device->DrawPrimitive(primitive, 0, vertices - 2);
 }
 
-D3DXMATRIX RotY(float angle)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationY(&m, angle);
-    return m;
-}
-D3DXMATRIX RotX(float angle)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationX(&m, angle);
-    return m;
-}
-D3DXMATRIX RotZ(float angle)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationZ(&m, angle);
-    return m;
-}
-D3DXMATRIX Translate(float x, float y, float z)
-{
-    D3DXMATRIX m;
-    D3DXMatrixTranslation(&m, x, y, z);
-    return m;
-}
-D3DXMATRIX operator*(const D3DXMATRIX& a, const D3DXMATRIX& b)
-{
-    D3DXMATRIX m;
-    D3DXMatrixMultiply(&m, &a, &b);
-    return m;
-}
+}  // namespace scenery

@@ -4,9 +4,13 @@
 // the placements, and drawing a whole buffer.
 #pragma once
 
+#include <vector>
+
 #include "app/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
+
+namespace scenery {
 
 // The program's single-precision angle constants, each one float step
 // below the float nearest to it; wraps and turns compare against them.
@@ -24,23 +28,10 @@ struct Vec3 {
 constexpr Vec3 NO_NORMAL{0, 0, 0};
 constexpr Vec3 UP{0, 1, 0};
 
-// Writes the vertices of one buffer in order.  Writes past the buffer's
-// size are counted but dropped, so a wrong count shows in Written()
-// instead of overrunning the buffer.
-class VertexSink {
-public:
-    VertexSink(SceneVertex* out, int capacity) : out_(out), capacity_(capacity) {}
-    void Put(Vec3 p, Vec3 n, float u, float v)
-    {
-        if (written_ < capacity_) out_[written_] = SceneVertex{p.x, p.y, p.z, n.x, n.y, n.z, u, v};
-        ++written_;
-    }
-    int Written() const { return written_; }
-
-private:
-    SceneVertex* out_;
-    int capacity_;
-    int written_ = 0;
+// The vertices of one buffer, in the order they are written.
+struct VertexSink {
+    std::vector<SceneVertex> vertices;
+    void Put(Vec3 p, Vec3 n, float u, float v) { vertices.push_back(SceneVertex{p.x, p.y, p.z, n.x, n.y, n.z, u, v}); }
 };
 
 // One filled slot of a mesh array: its size, how it is drawn and the
@@ -58,7 +49,8 @@ HRESULT LoadTextureTexOrDds(IDirect3DDevice8* device, const char* name, UINT mip
                             IDirect3DTexture8** texture);
 
 // Creates the slot's buffer (exactly its vertex count, default pool, no
-// usage flags), locks it whole, writes it and unlocks it.  E_OUTOFMEMORY
+// usage flags), locks it whole, writes it and unlocks it; a builder that
+// writes another count than the slot's fills what fits.  E_OUTOFMEMORY
 // when it cannot be created, E_FAIL when it cannot be locked; the buffer
 // stays in *buffer either way, for the release.
 HRESULT BuildMeshSlot(IDirect3DDevice8* device, const MeshSlot& slot, IDirect3DVertexBuffer8** buffer);
@@ -80,9 +72,36 @@ void ReleaseOnce(T*& object)
     }
 }
 
-// Transforms in the order of application: A * B applies A first.
-D3DXMATRIX RotY(float angle);
-D3DXMATRIX RotX(float angle);
-D3DXMATRIX RotZ(float angle);
-D3DXMATRIX Translate(float x, float y, float z);
-D3DXMATRIX operator*(const D3DXMATRIX& a, const D3DXMATRIX& b);
+// A product of transforms in the order they act on a model's points (row
+// vectors, as the D3DX functions build them): Transform().RotY(a).Move(p)
+// .Then(world) turns the model, then moves it, then applies `world`.
+class Transform {
+public:
+    Transform() { D3DXMatrixIdentity(&m_); }
+    Transform& RotX(float angle) { return Then(Make(D3DXMatrixRotationX, angle)); }
+    Transform& RotY(float angle) { return Then(Make(D3DXMatrixRotationY, angle)); }
+    Transform& RotZ(float angle) { return Then(Make(D3DXMatrixRotationZ, angle)); }
+    Transform& Move(float x, float y, float z)
+    {
+        D3DXMATRIX t;
+        D3DXMatrixTranslation(&t, x, y, z);
+        return Then(t);
+    }
+    Transform& Then(const D3DXMATRIX& next)
+    {
+        D3DXMatrixMultiply(&m_, &m_, &next);
+        return *this;
+    }
+    operator const D3DXMATRIX&() const { return m_; }
+
+private:
+    static D3DXMATRIX Make(D3DXMATRIX* (*rotation)(D3DXMATRIX*, float), float angle)
+    {
+        D3DXMATRIX r;
+        rotation(&r, angle);
+        return r;
+    }
+    D3DXMATRIX m_;
+};
+
+}  // namespace scenery

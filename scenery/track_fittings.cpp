@@ -8,6 +8,8 @@
 #include "scenery/object_meshes.h"
 #include "scenery/objects.h"
 
+using namespace scenery;
+
 namespace {
 
 constexpr float MARKER_ALONG = 0.375f;   // from the tile's end, along the track
@@ -70,7 +72,7 @@ void DrawTrackFittings(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewStat
     const ObjectStorage& s = objectStorage;
     IDirect3DVertexBuffer8* const* a = s.objectMeshesA;
     const D3DXMATRIX world(worldMatrix);
-    const D3DXMATRIX fitting = RotY(anchor.yaw) * Translate(anchor.point.x, anchor.point.y, anchor.point.z) * world;
+    const D3DXMATRIX fitting = Transform().RotY(anchor.yaw).Move(anchor.point.x, anchor.point.y, anchor.point.z).Then(world);
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     device->SetTransform(D3DTS_WORLD, &fitting);
     device->SetTexture(0, s.objects1Texture);

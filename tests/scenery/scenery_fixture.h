@@ -27,6 +27,8 @@
 #include "tests/common/demo_data.h"
 #include "tests/platform/d3d8_test_support.h"
 
+using namespace scenery;
+
 constexpr int32_t TEST_CAMERA_SECTION = 1000;
 constexpr int32_t TEST_DRAW_DISTANCE = 77;
 constexpr float TEST_SHADOW_FACTOR = 0.41421f;
