@@ -29,6 +29,8 @@ struct ModelFacts {
 // clang-format off
 const ModelFacts MODELS[] = {
     {1, 29, 428, 0.1412f, 0.0464f, 0.2894f, 0.6667f},
+    {5, 45, 778, 0.14f, 0.0333f, 0.3906f, 0.7333f},
+    {6, 82, 886, 0.1583f, 0.0232f, 0.4348f, 1.1083f},
 };
 // clang-format on
 
@@ -130,4 +132,42 @@ TEST(StockModel, OpenWagonSpotValues)
     // The caps' upper normals are used as stored, not of unit length.
     EXPECT_EQ(slot(16)[0].nx, -0.25f);
     EXPECT_EQ(slot(16)[0].ny, 1.0f);
+}
+
+TEST(StockModel, FacesDrawnWithCullingShowTowardTheirNormals)
+{
+    // A triangle whose three vertices carry one and the same nonzero normal
+    // is a flat face lit from that side: under CULLMODE CCW its front must
+    // look that way too, (b - a) x (c - a) along the normal.  The long
+    // types' step treads face up under their side normal, and the coach's
+    // gangway lining looks in under its roof's +y.
+    auto litOtherwise = [](int t, int slot) {
+        return t >= 5 && ((slot >= 21 && slot <= 32) || (t == 5 && (slot == 47 || slot == 50)));
+    };
+    for (int t = 0; t < STOCK_TYPE_COUNT; ++t) {
+        const StockBody body = STOCK_TYPES[t].body();
+        bool culled = true;
+        for (const StockDrawStep& step : body.drawList) {
+            if (step.op == SET_CULL_NONE || step.op == SET_CULL_CCW) culled = step.op == SET_CULL_CCW;
+            if (!culled || (step.op != DRAW_STRIP && step.op != DRAW_FAN) || litOtherwise(t, step.slot)) continue;
+            int written = 0;
+            std::vector<SceneVertex> v;
+            for (const StockSlot& s : body.slots)
+                if (s.slot == step.slot) v = Write(s, &written);
+            for (int k = 0; k < step.count; ++k) {
+                SceneVertex a = step.op == DRAW_FAN ? v[0] : v[k], b = v[k + 1], c = v[k + 2];
+                if (step.op == DRAW_STRIP && k % 2 == 1) std::swap(a, b);
+                const bool sameNormal = a.nx == b.nx && a.nx == c.nx && a.ny == b.ny && a.ny == c.ny &&
+                                        a.nz == b.nz && a.nz == c.nz;
+                if (!sameNormal || (a.nx == 0 && a.ny == 0 && a.nz == 0)) continue;
+                const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+                const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+                const float nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+                const float area = std::sqrt(nx * nx + ny * ny + nz * nz);
+                if (area < 1e-7f) continue;
+                EXPECT_GT(nx * a.nx + ny * a.ny + nz * a.nz, 0.0f)
+                    << "type " << t + 1 << " slot " << step.slot << " triangle " << k;
+            }
+        }
+    }
 }
