@@ -95,16 +95,9 @@ void Cap(VertexSink& out, float z0, float z1)
 void CapFront(VertexSink& out) { Cap(out, CAP_INNER_Z, END_Z); }
 void CapRear(VertexSink& out) { Cap(out, -END_Z, -CAP_INNER_Z); }
 
-constexpr CouplingMap COUPLING = {
-    {0.3477f, 0.3477f, 0.3608f, 0.3912f, 0.4063f},
-    {0.8226f, 0.8226f, 0.8378f, 0.8378f, 0.8226f},
-    {0.7924f, 0.7924f, 0.7793f, 0.7793f, 0.7924f},
-    0.377f, 0.4063f,
-    {0.8438f, 0.8438f, 0.8574f, 0.8886f, 0.9043f, 0.9355f, 0.9511f, 0.9824f, 1.0f, 1.0f},
-};
-void CouplingTopFront(VertexSink& out) { CouplingTop(out, TIP_Z, COUPLING); }
+void CouplingTopFront(VertexSink& out) { CouplingTop(out, TIP_Z, SHORT_COUPLING); }
 void CouplingTopRear(VertexSink& out) { out.HalfTurn(CouplingTopFront); }
-void CouplingSidesFront(VertexSink& out) { CouplingSides(out, TIP_Z, COUPLING); }
+void CouplingSidesFront(VertexSink& out) { CouplingSides(out, TIP_Z, SHORT_COUPLING); }
 void CouplingSidesRear(VertexSink& out) { out.HalfTurn(CouplingSidesFront); }
 
 // Slots 22 to 25: one buffer at each end, diagonally opposite; the -z one

@@ -199,16 +199,9 @@ void DomeLid(VertexSink& out)
 
 // Slots 48 to 51: the couplings, tips at z +-0.7333.
 constexpr float TIP_Z = 0.7333f;
-constexpr CouplingMap COUPLING = {
-    {0.3477f, 0.3477f, 0.3608f, 0.3912f, 0.4063f},
-    {0.8226f, 0.8226f, 0.8378f, 0.8378f, 0.8226f},
-    {0.7924f, 0.7924f, 0.7793f, 0.7793f, 0.7924f},
-    0.377f, 0.4063f,
-    {0.8438f, 0.8438f, 0.8574f, 0.8886f, 0.9043f, 0.9355f, 0.9511f, 0.9824f, 1.0f, 1.0f},
-};
-void CouplingTopFront(VertexSink& out) { CouplingTop(out, TIP_Z, COUPLING); }
+void CouplingTopFront(VertexSink& out) { CouplingTop(out, TIP_Z, SHORT_COUPLING); }
 void CouplingTopRear(VertexSink& out) { out.HalfTurn(CouplingTopFront); }
-void CouplingSidesFront(VertexSink& out) { CouplingSides(out, TIP_Z, COUPLING); }
+void CouplingSidesFront(VertexSink& out) { CouplingSides(out, TIP_Z, SHORT_COUPLING); }
 void CouplingSidesRear(VertexSink& out) { out.HalfTurn(CouplingSidesFront); }
 
 // Slot 53: the raised plate on the dome's +z side, level with the lid,

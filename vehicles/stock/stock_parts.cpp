@@ -25,6 +25,14 @@ float BufferAngle(int i) { return static_cast<float>(i) * STOCK_PI / 5.0f; }
 
 }  // namespace
 
+const CouplingMap SHORT_COUPLING = {
+    {0.3477f, 0.3477f, 0.3608f, 0.3912f, 0.4063f},
+    {0.8226f, 0.8226f, 0.8378f, 0.8378f, 0.8226f},
+    {0.7924f, 0.7924f, 0.7793f, 0.7793f, 0.7924f},
+    0.377f, 0.4063f,
+    {0.8438f, 0.8438f, 0.8574f, 0.8886f, 0.9043f, 0.9355f, 0.9511f, 0.9824f, 1.0f, 1.0f},
+};
+
 void CouplingTop(VertexSink& out, float tip, const CouplingMap& map)
 {
     for (int k = 0; k < 5; ++k) {

@@ -27,6 +27,8 @@ struct CouplingMap {
     float sideUFoot, sideUTop;
     float sideV[10];      // per outline point, from the +x shank end round the nose
 };
+// The map of the short types' couplings (types 1, 4 and 5).
+extern const CouplingMap SHORT_COUPLING;
 // Five (+x, -x) pairs, normal +y: 10 vertices, strip 8.
 void CouplingTop(VertexSink& out, float tip, const CouplingMap& map);
 // Ten (foot, top) pairs round the outline, normals +x, +z, -x by side:
