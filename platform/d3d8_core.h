@@ -24,12 +24,14 @@ public:
     UINT GetLength() const override;
 
     const BYTE* Data() const { return bytes.data(); }
+    void RefuseLocks() { refuseLocks = true; }
 
 private:
     ~CoreVertexBuffer() override = default;
     CoreDevice* device;       // holds one count on it
     ULONG refs = 1;           // references held by callers
     std::vector<BYTE> bytes;  // the vertices; never reallocated after creation
+    bool refuseLocks = false; // test hook: every Lock fails
 };
 
 // One mip level: A8R8G8B8 texels, bytes B, G, R, A, top row first.
@@ -184,6 +186,7 @@ public:
     void SimulateLost(bool resettable);
     void FailNextReset() { failNextReset = true; }
     void FailBufferCreations(int count) { failBufferCreations = count; }
+    void FailBufferLocks(int creationsAhead) { lockFailCountdown = creationsAhead; }
     virtual const std::vector<RecordedCall>* Recorded() { return nullptr; }
     virtual void ClearRecorded() {}
     virtual bool ReadFrame(int*, int*, std::vector<uint32_t>*) { return false; }
@@ -239,5 +242,6 @@ private:
     Lost lost = Lost::No;
     bool failNextReset = false;
     int failBufferCreations = 0;
+    int lockFailCountdown = -1;     // creations until the one whose buffer refuses locks
     bool inScene = false;
 };

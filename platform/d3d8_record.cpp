@@ -138,6 +138,7 @@ HRESULT CoreVertexBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD)
 {
     if (data == nullptr) return D3DERR_INVALIDCALL;
     *data = nullptr;
+    if (refuseLocks) return D3DERR_INVALIDCALL;
     if (offset > bytes.size() || size > bytes.size() - offset) return D3DERR_INVALIDCALL;
     *data = bytes.data() + offset;
     return D3D_OK;
@@ -396,7 +397,10 @@ HRESULT CoreDevice::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DP
         return E_OUTOFMEMORY;
     }
     if (length == 0) return D3DERR_INVALIDCALL;
-    *buffer = new CoreVertexBuffer(this, length);
+    CoreVertexBuffer* made = new CoreVertexBuffer(this, length);
+    if (lockFailCountdown == 0) made->RefuseLocks();
+    if (lockFailCountdown >= 0) --lockFailCountdown;
+    *buffer = made;
     return D3D_OK;
 }
 
@@ -728,6 +732,7 @@ void SimulateDeviceLost(IDirect3DDevice8* device, bool resettable) { Core(device
 void FailNextReset(IDirect3DDevice8* device) { Core(device)->FailNextReset(); }
 
 void FailVertexBufferCreations(IDirect3DDevice8* device, int count) { Core(device)->FailBufferCreations(count); }
+void FailVertexBufferLocks(IDirect3DDevice8* device, int creationsAhead) { Core(device)->FailBufferLocks(creationsAhead); }
 
 bool ReadBackFrame(IDirect3DDevice8* device, int* width, int* height, std::vector<uint32_t>* texels)
 {

@@ -52,6 +52,9 @@ void SimulateDeviceLost(IDirect3DDevice8* device, bool resettable);
 void FailNextReset(IDirect3DDevice8* device);
 // Makes the next n CreateVertexBuffer calls fail (E_OUTOFMEMORY).
 void FailVertexBufferCreations(IDirect3DDevice8* device, int count);
+// Makes the vertex buffer of the creation `creationsAhead` from now (0: the
+// next one) refuse every Lock (D3DERR_INVALIDCALL); creation still succeeds.
+void FailVertexBufferLocks(IDirect3DDevice8* device, int creationsAhead);
 
 // Reads the last presented frame (OpenGL back end) as 0xAARRGGBB texels,
 // top row first.  Returns false when there is nothing to read.
