@@ -151,10 +151,13 @@ std::vector<CabVertex> LeftDoorRim()
 }
 void LeftDoor(MeshWriter& out) { PutAll(out, LeftDoorFace()); }
 void LeftDoorRimSlot(MeshWriter& out) { PutAll(out, LeftDoorRim()); }
-// The right door: the left one mirrored in x, its vertices in reverse order.
+// The right door: the left one mirrored in x, its pairs in reverse order
+// (from the inner edge outward), each pair kept, so it still faces the
+// driver.
 void MirroredReversed(MeshWriter& out, const std::vector<CabVertex>& v)
 {
-    for (auto it = v.rbegin(); it != v.rend(); ++it) out.Put(V3{-it->p.x, it->p.y, it->p.z}, it->n, it->u, it->v);
+    for (size_t pair = v.size() / 2; pair-- > 0;)
+        for (size_t k = 2 * pair; k < 2 * pair + 2; ++k) out.Put(V3{-v[k].p.x, v[k].p.y, v[k].p.z}, v[k].n, v[k].u, v[k].v);
 }
 void RightDoor(MeshWriter& out) { MirroredReversed(out, LeftDoorFace()); }
 void RightDoorRimSlot(MeshWriter& out) { MirroredReversed(out, LeftDoorRim()); }

@@ -45,7 +45,7 @@ std::vector<CabVertex> Moved(std::vector<CabVertex> v, float dx)
 // rear-top, front-bottom, front-top; its buffer has room for 20.
 std::vector<CabVertex> Pedestal()
 {
-    constexpr float HALF = 0.0045f, LOW = SEAT_Y - 0.01f, HIGH = SEAT_Y + 0.0362f;
+    constexpr float HALF = 0.0045f, LOW = 0.185f /* the cab floor, 0.01 below the reference */, HIGH = SEAT_Y + 0.0362f;
     return {Vx(0, LOW, SEAT_Z - HALF, 0.9765f, 0.0078f), Vx(0, HIGH, SEAT_Z - HALF, 0.9765f, 0.0078f),
             Vx(0, LOW, SEAT_Z + HALF, 0.9765f, 0.0078f), Vx(0, HIGH, SEAT_Z + HALF, 0.9765f, 0.0078f)};
 }

@@ -1,0 +1,447 @@
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "app/random.h"
+#include "app/sim_application.h"
+#include "platform/d3dx8.h"
+#include "tests/cab001/cab001_fixture.h"
+#include "vehicles/steam/cab001_view_parts.h"
+#include "vehicles/steam/loco001_state.h"
+
+namespace {
+
+constexpr int CAMERA_SECTION = 1000;
+constexpr int DRAW_DISTANCE = 77;
+
+// One draw as (group, slot, fan, primitives).
+using Draw = std::tuple<int, int, bool, int>;
+
+D3DXMATRIX Mul(const D3DXMATRIX& a, const D3DXMATRIX& b)
+{
+    D3DXMATRIX m;
+    D3DXMatrixMultiply(&m, &a, &b);
+    return m;
+}
+D3DXMATRIX Rx(float a)
+{
+    D3DXMATRIX m;
+    D3DXMatrixRotationX(&m, a);
+    return m;
+}
+D3DXMATRIX Ry(float a)
+{
+    D3DXMATRIX m;
+    D3DXMatrixRotationY(&m, a);
+    return m;
+}
+D3DXMATRIX Rz(float a)
+{
+    D3DXMATRIX m;
+    D3DXMatrixRotationZ(&m, a);
+    return m;
+}
+D3DXMATRIX T(V3 p)
+{
+    D3DXMATRIX m;
+    D3DXMatrixTranslation(&m, p.x, p.y, p.z);
+    return m;
+}
+
+class Cab001Drawing : public Cab001Device {
+protected:
+    void SetUp() override
+    {
+        Cab001Device::SetUp();
+        ASSERT_EQ(BuildCab001View(device, nullptr), S_OK);
+        Application().config.drawDistance = DRAW_DISTANCE;
+        point = VehiclePlacement{2, 0.3f, 0.02f, 0, CAMERA_SECTION, 0.5f, 0.001f, -0.002f};
+        loco001Statics.instances[0].placements[9] = point;
+        camera.section = CAMERA_SECTION;
+        vehicle.type = VEHICLE_LOCO001;
+        vehicle.instance = 0;
+        vehicle.orientation = 1;
+        vehicle.cabSide = 1;
+        train.drivenOrientation = 1;
+        D3DXMatrixIdentity(&identity);
+        world = identity;
+        cab001Statics.fireTimer = 0;
+        cab001Statics.fireFrame = 0;
+        cab001Statics.glowPhase = 0;
+        ClearRecordedCalls(device);
+    }
+    void TearDown() override
+    {
+        loco001Statics.instances[0].placements[9] = VehiclePlacement{};
+        Cab001Device::TearDown();
+    }
+
+    void Render(float frameTime = 0) { RenderCab001View(device, world, camera, cabgen1, cabgen2, train, vehicle, frameTime); }
+
+    std::vector<Draw> Draws() const
+    {
+        std::vector<Draw> draws;
+        for (const RecordedCall& c : RecordedCalls(device))
+            if (c.name == "DrawPrimitive") {
+                const auto slot = SlotOf(c);
+                draws.emplace_back(slot.first, slot.second, c.args[0] == D3DPT_TRIANGLEFAN, static_cast<int>(c.args[2]));
+            }
+        return draws;
+    }
+    // The draws of one slot, in order.
+    std::vector<const RecordedCall*> DrawsOf(int group, int slot) const
+    {
+        std::vector<const RecordedCall*> found;
+        for (const RecordedCall& c : RecordedCalls(device))
+            if (c.name == "DrawPrimitive" && SlotOf(c) == std::make_pair(group, slot)) found.push_back(&c);
+        return found;
+    }
+
+    // The cab matrix C for the fixture's point, as the renderer must form it.
+    D3DXMATRIX CabMatrix(bool reversed = false) const
+    {
+        ViewState q{};
+        q.lane = point.lane;
+        q.section = point.section - (CAMERA_SECTION - DRAW_DISTANCE);
+        q.fraction = point.fraction;
+        const D3DXVECTOR3 lane = ComputeLanePoint(q);
+        const float yaw = reversed ? point.yaw + 3.1415925f : point.yaw;
+        const float pitch = reversed ? -point.pitch : point.pitch;
+        return Mul(Mul(Rx(pitch), Ry(yaw)),
+                   T(V3{lane.x + point.bulgeX, lane.y + 0.0225f, lane.z + point.bulgeZ}));
+    }
+    static void ExpectMatrix(const D3DMATRIX& got, const D3DXMATRIX& want, const char* what)
+    {
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) EXPECT_NEAR(got.m[r][c], want.m[r][c], 1e-5f) << what << " " << r << c;
+    }
+
+    VehiclePlacement point{};
+    ViewState camera{};
+    TrainState train{};
+    VehicleState vehicle{};
+    D3DXMATRIX identity;
+    D3DMATRIX world{};
+    // Stand-ins for the shared atlases: only their identity matters here.
+    IDirect3DTexture8* cabgen1 = reinterpret_cast<IDirect3DTexture8*>(0x1001);
+    IDirect3DTexture8* cabgen2 = reinterpret_cast<IDirect3DTexture8*>(0x1002);
+};
+
+// The whole frame as the draw order lists it, for the seat's side and the
+// driving mode.
+std::vector<Draw> ExpectedDraws(bool seatLeft, bool byHand)
+{
+    std::vector<Draw> d;
+    auto strip = [&](int group, std::initializer_list<std::pair<int, int>> slots) {
+        for (auto [slot, n] : slots) d.emplace_back(group, slot, false, n);
+    };
+    strip(CAB_FITTINGS, {{23, 8}, {24, 22}, {25, 6}});
+    strip(CAB_SHELL, {{0, 4}, {1, 4}, {2, 10}, {3, 2}, {4, 2}, {5, 8}, {6, 24}});
+    if (seatLeft)
+        strip(CAB_SHELL, {{7, 2}, {10, 10}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}, {16, 2}, {32, 20}, {33, 20}, {36, 6}});
+    else
+        strip(CAB_SHELL, {{8, 2}, {9, 10}, {17, 2}, {18, 2}, {19, 2}, {20, 2}, {21, 2}, {22, 2}, {34, 20}, {35, 20}, {37, 6}});
+    strip(CAB_SHELL, {{23, 2}, {24, 2}, {25, 2}, {26, 6}, {27, 6}, {28, 14}, {29, 28}, {30, 28}, {31, 10}});
+    strip(CAB_INSTRUMENTS, {{27, 2}, {28, 2}});
+    strip(CAB_BACKHEAD, {{0, 18}, {1, 18}, {2, 2}, {3, 2}, {4, 2}, {5, 10}, {6, 16}, {7, 2}, {8, 18}, {9, 38},
+                         {10, 12}, {11, 24}, {12, 24}, {13, 8}, {14, 8}, {15, 8}, {16, 8}, {17, 14}, {18, 6}, {19, 14}});
+    strip(CAB_INSTRUMENTS, {{23, 2}, {24, 2}, {25, 2}, {26, 2}});
+    strip(CAB_INSTRUMENTS, {{1, 2}, {2, 6}, {3, 16}, {0, 2}});
+    strip(CAB_INSTRUMENTS, {{5, 48}, {6, 48}, {7, 48}, {8, 48}, {4, 6}, {4, 6}});
+    strip(CAB_INSTRUMENTS, {{10, 48}, {11, 48}, {12, 48}, {13, 48}, {9, 10}});
+    strip(CAB_INSTRUMENTS, {{15, 48}, {16, 48}, {17, 48}, {18, 48}, {14, 10}});
+    for (int g = 0; g < 5; ++g) strip(CAB_INSTRUMENTS, {{20, 48}, {21, 48}, {22, 48}, {19, 10}});
+    strip(CAB_INSTRUMENTS, {{29, 6}, {36, 6}, {30, 8}, {31, 8}, {32, 6}, {37, 8}, {38, 8}, {39, 6}});
+    if (seatLeft)
+        strip(CAB_INSTRUMENTS, {{41, 2}, {40, 2}, {34, 2}, {33, 2}});
+    else
+        strip(CAB_INSTRUMENTS, {{33, 2}, {34, 2}, {40, 2}, {41, 2}});
+    strip(CAB_INSTRUMENTS, {{35, 2}, {42, 2}, {43, 12}, {44, 12}, {45, 6}, {46, 8}, {47, 48}, {48, 48}, {49, 12}, {50, 12}});
+    strip(CAB_FITTINGS, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {10, 10}, {11, 6}, {16, 10}, {17, 2}, {18, 6}});
+    strip(CAB_FURNITURE, {{0, 2}, {1, 2}, {2, 2}, {3, 18}, {4, 6}, {5, 14}, {6, 6}, {7, 14},
+                          {10, 2}, {11, 18}, {12, 6}, {13, 14}, {14, 6}, {15, 14}});
+    if (byHand) {
+        strip(CAB_FURNITURE, {{16, 24}, {17, 24}});
+        d.emplace_back(CAB_FURNITURE, 18, true, 12);
+        strip(CAB_FURNITURE, {{19, 2}});
+    }
+    // Valve handles: the pair's first slot, and whether the spindle comes first.
+    const std::pair<int, bool> valves[20] = {{52, false}, {52, false}, {52, false}, {52, false}, {52, false},
+                                             {54, false}, {58, false}, {54, false}, {62, true},  {58, true},
+                                             {58, true},  {56, true},  {58, true},  {58, true},  {58, true},
+                                             {56, true},  {60, true},  {58, true},  {58, true},  {56, true}};
+    for (auto [pair, spindle] : valves) {
+        if (spindle) strip(CAB_INSTRUMENTS, {{51, 8}});
+        strip(CAB_INSTRUMENTS, {{pair, 2}, {pair + 1, 2}});
+    }
+    strip(CAB_INSTRUMENTS, {{64, 20}, {65, 20}, {66, 30}, {67, 12}, {68, 8}, {69, 2}, {70, 2}});
+    strip(CAB_FITTINGS, {{6, 10}, {7, 12}, {8, 6}, {9, 10}, {12, 10}, {13, 12}, {14, 10}, {15, 12}});
+    d.emplace_back(CAB_FITTINGS, 19, true, 4);
+    strip(CAB_FITTINGS, {{20, 12}, {21, 8}, {22, 12}});
+    return d;
+}
+
+}  // namespace
+
+TEST_F(Cab001Drawing, DrawsEveryPartInOrderForEitherSeatAndDrivingMode)
+{
+    struct Case {
+        int cabSide, orientation;
+        uint8_t automatic;
+        bool seatLeft;
+        size_t draws;
+    };
+    const Case cases[] = {
+        {1, 1, 0, false, 218},  {-1, 1, 0, true, 218}, {1, -1, 0, true, 218},
+        {-1, -1, 1, false, 214}, {0, 1, 1, false, 214},  // a cab side never set draws the right set
+    };
+    for (const Case& c : cases) {
+        vehicle.cabSide = c.cabSide;
+        vehicle.orientation = c.orientation;
+        train.automatic = c.automatic;
+        ClearRecordedCalls(device);
+        Render();
+        const std::vector<Draw> draws = Draws();
+        EXPECT_EQ(draws.size(), c.draws);
+        EXPECT_EQ(draws, ExpectedDraws(c.seatLeft, c.automatic == 0)) << c.cabSide << " " << c.orientation;
+    }
+}
+
+TEST_F(Cab001Drawing, ChangesOnlyCullingAndAlphaReferenceAndRestoresBoth)
+{
+    Render(0.05f);
+    DWORD cull = D3DCULL_CCW, ref = 64;
+    std::set<std::pair<int, int>> unculled, unreferenced;
+    std::set<std::pair<int, int>> culled;
+    for (const RecordedCall& c : RecordedCalls(device)) {
+        if (c.name == "SetRenderState") {
+            ASSERT_TRUE(c.args[0] == D3DRS_CULLMODE || c.args[0] == D3DRS_ALPHAREF) << c.args[0];
+            (c.args[0] == D3DRS_CULLMODE ? cull : ref) = static_cast<DWORD>(c.args[1]);
+        }
+        if (c.name != "DrawPrimitive") continue;
+        if (cull == D3DCULL_NONE) unculled.insert(SlotOf(c));
+        else culled.insert(SlotOf(c));
+        if (ref == 0) unreferenced.insert(SlotOf(c));
+        else EXPECT_EQ(ref, 64u);
+    }
+    EXPECT_EQ(cull, static_cast<DWORD>(D3DCULL_CCW));
+    EXPECT_EQ(ref, 64u);
+
+    std::set<std::pair<int, int>> expectUnculled = {{CAB_SHELL, 28}, {CAB_FITTINGS, 4}, {CAB_FITTINGS, 5},
+                                                    {CAB_FITTINGS, 7}, {CAB_FITTINGS, 22}, {CAB_INSTRUMENTS, 67}};
+    for (int s = 13; s <= 16; ++s) expectUnculled.insert({CAB_BACKHEAD, s});
+    for (int s = 0; s <= 22; ++s) expectUnculled.insert({CAB_INSTRUMENTS, s});
+    for (int s : {30, 31, 32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
+        expectUnculled.insert({CAB_INSTRUMENTS, s});
+    for (int s : {2, 3, 10, 11}) expectUnculled.insert({CAB_FURNITURE, s});
+    EXPECT_EQ(unculled, expectUnculled);
+    for (const auto& s : unculled) EXPECT_EQ(culled.count(s), 0u) << s.first << " " << s.second;
+
+    std::set<std::pair<int, int>> expectUnreferenced;
+    for (int s : {3, 4, 5, 29, 30, 31}) expectUnreferenced.insert({CAB_SHELL, s});
+    for (int s : {23, 24, 25, 26, 28, 33, 34, 35, 40, 41, 42}) expectUnreferenced.insert({CAB_INSTRUMENTS, s});
+    EXPECT_EQ(unreferenced, expectUnreferenced);
+}
+
+TEST_F(Cab001Drawing, TexturesFollowTheGroupsAndTheDialsTakeTheDialAtlas)
+{
+    train.automatic = 0;
+    Render();
+    for (const RecordedCall& c : RecordedCalls(device)) {
+        if (c.name != "DrawPrimitive") continue;
+        const auto [group, slot] = SlotOf(c);
+        const IDirect3DTexture8* want = group == CAB_INSTRUMENTS
+                                            ? ((slot == 5 || slot == 10 || slot == 15 || slot == 20) ? cabgen1 : cabgen2)
+                                            : cab001Statics.textures[group];
+        EXPECT_EQ(c.texture, want) << group << " " << slot;
+    }
+}
+
+TEST_F(Cab001Drawing, DrawsOnlyStrictlyInsideTheCameraWindowAndHoldsTheFireOtherwise)
+{
+    struct Case {
+        int entry;
+        bool drawn;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2 * DRAW_DISTANCE - 1, true}, Case{2 * DRAW_DISTANCE, false}}) {
+        point.section = CAMERA_SECTION - DRAW_DISTANCE + c.entry;
+        loco001Statics.instances[0].placements[9] = point;
+        cab001Statics.fireTimer = 0.05f;
+        cab001Statics.glowPhase = 1.0f;
+        ClearRecordedCalls(device);
+        Render(0.02f);
+        EXPECT_EQ(RecordedCalls(device).empty(), !c.drawn) << c.entry;
+        EXPECT_FLOAT_EQ(cab001Statics.fireTimer, c.drawn ? 0.07f : 0.05f);
+        EXPECT_FLOAT_EQ(cab001Statics.glowPhase, c.drawn ? 1.02f : 1.0f);
+    }
+}
+
+TEST_F(Cab001Drawing, CabMatrixStandsAtPointNineAndTurnsRoundWhenReversed)
+{
+    for (int orientation : {1, -1, 0}) {
+        vehicle.orientation = orientation;
+        ClearRecordedCalls(device);
+        Render();
+        const D3DXMATRIX cab = CabMatrix(orientation != 1);
+        ExpectMatrix(DrawsOf(CAB_FITTINGS, 23)[0]->world, cab, "floor");
+        ExpectMatrix(DrawsOf(CAB_FURNITURE, 0)[0]->world, cab, "front plate");
+        // A gauge body stands at its pivot without turning.
+        ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 10)[0]->world, Mul(T(GAUGE_LOAD), cab), "load dial");
+    }
+}
+
+TEST_F(Cab001Drawing, MovingPartsTurnAboutTheirPivotsFromTheTrainsControls)
+{
+    train.speed = -30;
+    train.trainPipe = 0.5f;
+    train.chamber = 0.25f;
+    train.loadGauge = 0.4f;
+    train.reverser = 1;
+    train.drivenOrientation = -1;
+    train.regulator = 1;
+    train.trainBrakeLever = 1;
+    train.locoBrake = 0.5f;
+    train.fireDoor = 1.0f / 6.0f;
+    train.stoker = 0.5f;
+    Render();
+    const D3DXMATRIX cab = CabMatrix();
+    auto part = [&](const D3DXMATRIX& r, V3 pivot) { return Mul(Mul(r, T(pivot)), cab); };
+
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 0)[0]->world, part(Rz(2.3562f - 0.0628318f * 30), GAUGE_SPEED), "speed needle");
+    const auto vacuum = DrawsOf(CAB_INSTRUMENTS, 4);
+    ASSERT_EQ(vacuum.size(), 2u);
+    ExpectMatrix(vacuum[0]->world, part(Rz(1.0472f + 1.885f * 0.5f), NEEDLE_TRAIN_PIPE), "train pipe");
+    ExpectMatrix(vacuum[1]->world, part(Rz(-0.4289f - 2.4733f * 0.25f), NEEDLE_CHAMBER), "chamber");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 9)[0]->world, part(Rz(2.3562f - 3.3161f * 0.4f), GAUGE_LOAD), "load");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 14)[0]->world, part(Rz(-0.5f), GAUGE_FOURTH), "fourth");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 46)[0]->world, part(Rx(0.045f), REVERSER_LEVER_PIVOT), "reverser");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 47)[0]->world, part(Rz(50), HAND_WHEEL_PIVOT), "hand wheel");
+    ExpectMatrix(DrawsOf(CAB_FITTINGS, 6)[0]->world, part(Rx(0.75f), REGULATOR_PIVOT), "regulator");
+    ExpectMatrix(DrawsOf(CAB_FITTINGS, 8)[0]->world, part(Rx(0.3573f), REGULATOR_PIVOT), "crank");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 64)[0]->world, part(Mul(Rx(0.2618f), Rz(-0.1134f)), TRAIN_BRAKE_PIVOT),
+                 "train brake");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 69)[0]->world, part(Rz(2.4086f - 0.7854f), LOCO_BRAKE_PIVOT), "loco brake");
+    ExpectMatrix(DrawsOf(CAB_FITTINGS, 12)[0]->world, part(Rz(0.7854f / 6 - 0.7854f), LEFT_DOOR_PIVOT), "left door");
+    ExpectMatrix(DrawsOf(CAB_FITTINGS, 14)[0]->world, part(Rz(0.7854f - 0.7854f / 6), RIGHT_DOOR_PIVOT), "right door");
+    ExpectMatrix(DrawsOf(CAB_FITTINGS, 19)[0]->world,
+                 part(Mul(Ry(-0.5f), Rz(0.65f - 0.7854f / 6)), DOOR_HANDLE_PIVOT), "door handle");
+    // The stoker engine's handle is the 13th valve: spindle and pair D.
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 51)[4]->world, part(Rz(2.5f + 2.2124f), V3{-0.0572f, 0.3986f, -0.282f}),
+                 "stoker valve");
+}
+
+TEST_F(Cab001Drawing, StokerNeedlesTrembleWithDrawsTakenAfterTheFiresOwn)
+{
+    train.stokerFineCoal = 1;
+    train.stokerLeftFront = 0.5f;
+    train.stokerRightBack = 0;
+    train.stokerLeftBack = 0.25f;
+    train.stokerRightFront = 0.75f;
+    SeedRandom(4321);
+    int draws[6];
+    for (int& r : draws) r = NextRandom();
+    SeedRandom(4321);
+    cab001Statics.fireTimer = 0.1f;
+    Render(0.01f);  // the fire changes, taking the first draw
+
+    const float controls[5] = {1, 0.5f, 0, 0.25f, 0.75f};
+    const auto needles = DrawsOf(CAB_INSTRUMENTS, 19);
+    ASSERT_EQ(needles.size(), 5u);
+    const D3DXMATRIX cab = CabMatrix();
+    for (int g = 0; g < 5; ++g) {
+        const float angle = 2.3562f - (4 + 0.015f * static_cast<float>(draws[g + 1] % 10)) * controls[g];
+        ExpectMatrix(needles[g]->world, Mul(Mul(Rz(angle), T(STOKER_GAUGES[g].pivot)), cab), "stoker needle");
+    }
+    ExpectMatrix(needles[2]->world, Mul(Mul(Rz(2.3562f), T(STOKER_GAUGES[2].pivot)), cab), "still at 0");
+}
+
+TEST_F(Cab001Drawing, FireChangesAfterMoreThanATenthAndNeverRepeatsAFrame)
+{
+    // Exactly 0.1 s keeps the picture.
+    cab001Statics.fireTimer = 0.05f;
+    Render(0.05f);
+    EXPECT_EQ(cab001Statics.fireFrame, 0);
+    EXPECT_EQ(Vertices(CAB_INSTRUMENTS, 27)[2].u, 0.125f);
+
+    // Past it, the draw % 4 picks the picture; the current one gives the next, 3 wrapping to 0.
+    for (int current = 0; current < 4; ++current)
+        for (uint32_t seed = 1; seed < 40; ++seed) {
+            SeedRandom(seed);
+            const int k = NextRandom() % 4;
+            SeedRandom(seed);
+            cab001Statics.fireFrame = current;
+            cab001Statics.fireTimer = 0.1f;
+            ClearRecordedCalls(device);
+            Render(0.001f);
+            const int expected = k == current ? (k + 1) % 4 : k;
+            ASSERT_EQ(cab001Statics.fireFrame, expected);
+            EXPECT_EQ(cab001Statics.fireTimer, 0.0f);
+            const auto fire = DrawsOf(CAB_INSTRUMENTS, 27);
+            ASSERT_EQ(fire.size(), 1u);
+            const float u[4] = {0.125f * expected, 0.125f * expected, 0.125f * expected + 0.125f,
+                                0.125f * expected + 0.125f};
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(fire[0]->vertices[8 * i + 6], u[i]);
+        }
+}
+
+TEST_F(Cab001Drawing, GlowPulsesThroughTheRampAndWrapsOnlyPastTheTurn)
+{
+    struct Case {
+        float phase, frameTime, after;
+    };
+    for (const Case& c : {Case{6.0f, 0.283185f, 6.283185f}, Case{6.0f, 0.3f, 6.3f - 6.283185f}, Case{1.0f, 0, 1.0f}}) {
+        cab001Statics.glowPhase = c.phase;
+        ClearRecordedCalls(device);
+        Render(c.frameTime);
+        EXPECT_NEAR(cab001Statics.glowPhase, c.after, 1e-6f);
+        const auto glow = DrawsOf(CAB_INSTRUMENTS, 28);
+        ASSERT_EQ(glow.size(), 1u);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(glow[0]->vertices[8 * i + 6], 0.5f + 0.5f * std::cos(cab001Statics.glowPhase));
+    }
+    // frameTime 0 still draws both quads.
+    EXPECT_EQ(DrawsOf(CAB_INSTRUMENTS, 27).size(), 1u);
+}
+
+TEST_F(Cab001Drawing, WaterGlassesShowTheFixedLevelMovedByTheGradient)
+{
+    struct Case {
+        int orientation;
+        float pitch, lower, upper;
+    };
+    const float shift = 0.1719f * 2 * std::sin(0.05f);
+    for (const Case& c : {Case{1, 0, 0.957125f, 0.785225f}, Case{1, 0.05f, 0.957125f - shift, 0.785225f - shift},
+                          Case{-1, 0.05f, 0.957125f + shift, 0.785225f + shift}}) {
+        vehicle.orientation = c.orientation;
+        point.pitch = c.pitch;
+        loco001Statics.instances[0].placements[9] = point;
+        ClearRecordedCalls(device);
+        Render();
+        for (int slot : {29, 36}) {
+            const auto glass = DrawsOf(CAB_INSTRUMENTS, slot);
+            ASSERT_EQ(glass.size(), 1u);
+            for (int i = 0; i < 8; ++i) {
+                EXPECT_NEAR(glass[0]->vertices[8 * i + 6], i % 2 ? c.upper : c.lower, 1e-6f) << slot << " " << i;
+                EXPECT_EQ(glass[0]->vertices[8 * i + 4], 1.0f);  // normals as built
+            }
+        }
+    }
+    EXPECT_NEAR(0.1719f * 2 * std::sin(0.05f), 0.017183f, 1e-6f);
+}
+
+TEST_F(Cab001Drawing, RegulatorBlockSlidesAndTheRodStretches)
+{
+    for (float regulator : {0.0f, 1.0f}) {
+        train.regulator = regulator;
+        ClearRecordedCalls(device);
+        Render();
+        const std::vector<SceneVertex> block = Vertices(CAB_FITTINGS, 10), rod = Vertices(CAB_FITTINGS, 11);
+        const float front = regulator == 0 ? -0.285f : -0.275f, rear = regulator == 0 ? -0.292f : -0.282f;
+        for (int i : {0, 1, 6, 7, 8, 9}) EXPECT_NEAR(block[i].z, front, 1e-6f);
+        for (int i : {2, 3, 4, 5, 10, 11}) EXPECT_NEAR(block[i].z, rear, 1e-6f);
+        for (int i = 0; i < 8; ++i) EXPECT_NEAR(rod[i].z, i % 2 ? front : -0.2f, 1e-6f);
+        EXPECT_EQ(block[0].x, 0.117f);  // positions across and texture stay
+    }
+}
