@@ -10,6 +10,7 @@
 #include "tests/cab001/cab001_fixture.h"
 #include "vehicles/steam/cab001_view_parts.h"
 #include "vehicles/steam/loco001_state.h"
+#include "vehicles/steam/steam_matrices.h"
 
 namespace {
 
@@ -19,36 +20,11 @@ constexpr int DRAW_DISTANCE = 77;
 // One draw as (group, slot, fan, primitives).
 using Draw = std::tuple<int, int, bool, int>;
 
-D3DXMATRIX Mul(const D3DXMATRIX& a, const D3DXMATRIX& b)
-{
-    D3DXMATRIX m;
-    D3DXMatrixMultiply(&m, &a, &b);
-    return m;
-}
-D3DXMATRIX Rx(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationX(&m, a);
-    return m;
-}
-D3DXMATRIX Ry(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationY(&m, a);
-    return m;
-}
-D3DXMATRIX Rz(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationZ(&m, a);
-    return m;
-}
-D3DXMATRIX T(V3 p)
-{
-    D3DXMATRIX m;
-    D3DXMatrixTranslation(&m, p.x, p.y, p.z);
-    return m;
-}
+D3DXMATRIX Mul(const D3DXMATRIX& a, const D3DXMATRIX& b) { return a * b; }
+D3DXMATRIX Rx(float a) { return RotationX(a); }
+D3DXMATRIX Ry(float a) { return RotationY(a); }
+D3DXMATRIX Rz(float a) { return RotationZ(a); }
+D3DXMATRIX T(V3 p) { return Translation(p.x, p.y, p.z); }
 
 class Cab001Drawing : public Cab001Device {
 protected:

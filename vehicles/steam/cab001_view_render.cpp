@@ -7,11 +7,11 @@
 
 #include "app/random.h"
 #include "app/sim_application.h"
-#include "platform/d3dx8.h"
 #include "vehicles/steam/cab001_view.h"
 #include "vehicles/steam/cab001_view_parts.h"
 #include "vehicles/steam/cab001_view_state.h"
 #include "vehicles/steam/loco001.h"
+#include "vehicles/steam/steam_matrices.h"
 
 namespace {
 
@@ -20,36 +20,7 @@ constexpr float LIFT = 0.0225f;     // the cab's origin above its lane point
 constexpr float HALF_TURN = 3.1415925f;
 constexpr DWORD ALPHA_REF_DEFAULT = 64;
 
-D3DXMATRIX RotationX(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationX(&m, a);
-    return m;
-}
-D3DXMATRIX RotationY(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationY(&m, a);
-    return m;
-}
-D3DXMATRIX RotationZ(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationZ(&m, a);
-    return m;
-}
-D3DXMATRIX Translation(V3 p)
-{
-    D3DXMATRIX m;
-    D3DXMatrixTranslation(&m, p.x, p.y, p.z);
-    return m;
-}
-D3DXMATRIX operator*(const D3DXMATRIX& a, const D3DXMATRIX& b)
-{
-    D3DXMATRIX m;
-    D3DXMatrixMultiply(&m, &a, &b);
-    return m;
-}
+D3DXMATRIX At(V3 p) { return Translation(p.x, p.y, p.z); }
 
 // One frame's drawing context.
 struct CabDrawer {
@@ -61,7 +32,7 @@ struct CabDrawer {
     void World(const D3DXMATRIX& m) const { device->SetTransform(D3DTS_WORLD, &m); }
     void CabWorld() const { World(cab); }
     // A part turned by R about its pivot: R x T(pivot) x C.
-    void PartWorld(const D3DXMATRIX& r, V3 pivot) const { World(r * Translation(pivot) * cab); }
+    void PartWorld(const D3DXMATRIX& r, V3 pivot) const { World(r * At(pivot) * cab); }
     void Texture(IDirect3DTexture8* t) const { device->SetTexture(0, t); }
     void CabTexture(int group) const { Texture(cab001Statics.textures[group]); }
     void CullNone() const { device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE); }
@@ -157,7 +128,7 @@ void DrawSideGlass(const CabDrawer& d)
 // cabgen2), then the rest of its slots with cabgen2; then its needle.
 void DrawGaugeBody(const CabDrawer& d, V3 pivot, int dial, std::initializer_list<int> rest, bool dialAtlas)
 {
-    d.World(Translation(pivot) * d.cab);
+    d.World(At(pivot) * d.cab);
     d.Texture(dialAtlas ? d.cabgen1 : d.cabgen2);
     d.Strip(CAB_INSTRUMENTS, dial);
     if (dialAtlas) d.Texture(d.cabgen2);
@@ -339,7 +310,7 @@ void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState
     static_assert(sizeof world == sizeof worldMatrix);
     world = *reinterpret_cast<const D3DXMATRIX*>(&worldMatrix);
     const D3DXMATRIX cab = RotationX(pitch) * RotationY(yaw) *
-                           Translation(V3{lanePoint.x + p.bulgeX, lanePoint.y + LIFT, lanePoint.z + p.bulgeZ}) * world;
+                           At(V3{lanePoint.x + p.bulgeX, lanePoint.y + LIFT, lanePoint.z + p.bulgeZ}) * world;
 
     const CabDrawer d{device, cab, cabgen1, cabgen2};
     const bool seatLeft = vehicle.cabSide * vehicle.orientation == -1;

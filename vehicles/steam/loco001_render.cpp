@@ -9,6 +9,7 @@
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 #include "vehicles/steam/loco001_state.h"
+#include "vehicles/steam/steam_matrices.h"
 
 namespace {
 
@@ -66,31 +67,6 @@ float Quantise(float angle, float step, float halfStep, bool shifted)
     float q = static_cast<float>(static_cast<int>(angle / step)) * step;
     if (shifted) q += halfStep;
     return q;
-}
-
-D3DXMATRIX RotationX(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationX(&m, a);
-    return m;
-}
-D3DXMATRIX RotationY(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationY(&m, a);
-    return m;
-}
-D3DXMATRIX Translation(float x, float y, float z)
-{
-    D3DXMATRIX m;
-    D3DXMatrixTranslation(&m, x, y, z);
-    return m;
-}
-D3DXMATRIX operator*(const D3DXMATRIX& a, const D3DXMATRIX& b)
-{
-    D3DXMATRIX m;
-    D3DXMatrixMultiply(&m, &a, &b);
-    return m;
 }
 
 // One draw call context for a locomotive.
