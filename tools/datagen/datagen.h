@@ -42,6 +42,14 @@ void MakeCabTextures(DataSet& set);     // cabgen1 to cabgen5, cab001a-d, cab101
 void MakeVehicleTextures(DataSet& set); // loco001a-d, Loco101a, stoc001-007
 // Paints the regions of steam locomotive atlas 0..3 ("loco001a".."loco001d").
 void PaintLoco001Atlas(Image& img, int atlas);
+// The steam cab: the regions of its atlases 0..3 ("cab001a".."cab001d"),
+// its dial atlas cabgen1, and the regions of cabgen2 it maps.
+void PaintCab001Atlas(Image& img, int atlas);
+Image MakeCab001DialAtlas();
+void PaintCab001Fittings(Image& img);
+// A window area of a cab picture: a frame of `frame` texels kept, glass of
+// the given alpha inside (0: an opening the alpha test drops).
+void Pane(Image& img, float u0, float v0, float u1, float v1, float alpha, int frame);
 void MakeSceneryTextures(DataSet& set); // objects, trees, flora, tree shadow, landmarks
 void MakeWaves(DataSet& set);           // synthesised sounds
 void MakeSpokenWords(DataSet& set);     // the 69 words, by espeak-ng

@@ -217,7 +217,7 @@ Image RockFace()
     return img;
 }
 
-// Steam cab dial atlas (512 x 512): four round dials in a 2 x 2 grid, each
+// A cab dial atlas (512 x 512; the diesel cab's): four round dials in a 2 x 2 grid, each
 // filling its quadrant; the scale starts at the lower left and runs
 // clockwise over the top to the lower right.
 Image DialAtlas(const Rgba& face, const Rgba& ink, int ticks[4])
@@ -274,11 +274,12 @@ void WindowRow(Image& img, float u0, float u1, float v0, float v1, int count, fl
 
 void MakeCabTextures(DataSet& set)
 {
-    int steamTicks[4] = {10, 8, 6, 10};
-    AddBitmap(set, "cabgen1", DialAtlas(Rgb8(240, 236, 222), Rgb8(20, 20, 20), steamTicks));
-    // Steam cab fittings: the side glass panes (0..1; 0.5..0.7129) tinted.
-    Image fittings = Painted(256, 256, Rgb8(120, 96, 60), 201, 4);
+    AddBitmap(set, "cabgen1", MakeCab001DialAtlas());
+    // Steam cab fittings: the side glass panes (0..1; 0.5..0.7129) tinted,
+    // the rest as the steam cab maps it.
+    Image fittings = Painted(512, 512, Rgb8(120, 96, 60), 201, 4);
     Pane(fittings, 0, 0.5f, 1, 0.7129f, 0.3f, 0);
+    PaintCab001Fittings(fittings);
     AddTexture(set, "cabgen2", fittings, TextureFile::PngWithAlpha);
     int dieselTicks[4] = {10, 12, 10, 12};
     AddBitmap(set, "cabgen3", DialAtlas(Rgb8(24, 24, 26), Rgb8(236, 236, 230), dieselTicks));
@@ -291,17 +292,14 @@ void MakeCabTextures(DataSet& set)
     AddTexture(set, "cabgen4", stand, TextureFile::PngWithAlpha);
     AddBitmap(set, "cabgen5", Painted(512, 512, Rgb8(84, 88, 86), 205, 4));
 
-    // Steam cab shell: the front window panes (u 0.0977..0.4063 along their
-    // height, v 0.8458..1 across) tinted glass, and the side-window opening of
-    // the wall strip (z -0.3125..-0.4086, y 0.2768..0.3672 of the wall, which
-    // the strip maps to u 0.186..0.386, v 0.110..0.304) open.
-    Image shell = Painted(512, 512, Rgb8(112, 82, 56), 210, 4);
-    Pane(shell, 0.0977f, 0.8458f, 0.4063f, 1, 0.28f, 4);
-    Pane(shell, 0.186f, 0.110f, 0.386f, 0.304f, 0, 0);
-    AddTexture(set, "cab001a", shell, TextureFile::PngWithAlpha);
-    const char* steamCab[3] = {"cab001b", "cab001c", "cab001d"};
-    for (int i = 0; i < 3; ++i)
-        AddTexture(set, steamCab[i], Painted(256, 256, Rgb8(112, 82, 56), 211 + i, 4), TextureFile::Png);
+    // The steam cab's four atlases; the shell and the two front plates
+    // (cab001c, cab001d) are cut out for the alpha test.
+    const char* steamCab[4] = {"cab001a", "cab001b", "cab001c", "cab001d"};
+    for (int i = 0; i < 4; ++i) {
+        Image img = Painted(512, 512, Rgb8(112, 82, 56), 210 + i, 4);
+        PaintCab001Atlas(img, i);
+        AddTexture(set, steamCab[i], img, i == 1 ? TextureFile::Png : TextureFile::PngWithAlpha);
+    }
 
     // Diesel cab shell: side glass (u 0.0068..0.2666, v 0.5117..0.7031), four
     // front windows in the upper part of the front wall (u 0.6582 at the foot
