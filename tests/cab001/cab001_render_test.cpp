@@ -421,3 +421,36 @@ TEST_F(Cab001Drawing, RegulatorBlockSlidesAndTheRodStretches)
         EXPECT_EQ(block[0].x, 0.117f);  // positions across and texture stay
     }
 }
+
+TEST_F(Cab001Drawing, FireholeDoorsCloseOnTheCentreLineAndOpenOutward)
+{
+    struct Case {
+        float fireDoor;
+        V3 leftCorner, rightCorner;  // lower inner corners in cab space
+    };
+    const Case cases[] = {{1, {-0.0002f, 0.2143f, -0.2767f}, {0.0002f, 0.2143f, -0.2767f}},
+                          {0, {-0.0319f, 0.2196f, -0.2767f}, {0.0319f, 0.2196f, -0.2767f}}};
+    const D3DXMATRIX cab = CabMatrix();
+    for (const Case& c : cases) {
+        train.fireDoor = c.fireDoor;
+        ClearRecordedCalls(device);
+        Render();
+        for (int slot : {12, 14}) {
+            const RecordedCall* door = DrawsOf(CAB_FITTINGS, slot)[0];
+            const std::vector<SceneVertex> v = Vertices(CAB_FITTINGS, slot);
+            // The inner edge's lower vertex: the last pair of the left door, the first of the right.
+            const SceneVertex& inner = slot == 12 ? v[10] : v[0];
+            D3DXVECTOR3 got, want;
+            const D3DXVECTOR3 model{inner.x, inner.y, inner.z};
+            D3DXMATRIX world;
+            std::memcpy(&world, &door->world, sizeof world);
+            D3DXVec3TransformCoord(&got, &model, &world);
+            const V3 corner = slot == 12 ? c.leftCorner : c.rightCorner;
+            const D3DXVECTOR3 cabPoint{corner.x, corner.y, corner.z};
+            D3DXVec3TransformCoord(&want, &cabPoint, &cab);
+            EXPECT_NEAR(got.x, want.x, 1e-4f) << c.fireDoor << " " << slot;
+            EXPECT_NEAR(got.y, want.y, 1e-4f) << c.fireDoor << " " << slot;
+            EXPECT_NEAR(got.z, want.z, 1e-4f) << c.fireDoor << " " << slot;
+        }
+    }
+}
