@@ -6,6 +6,8 @@
 #include "app/result_codes.h"
 #include "tests/stock/stock_fixture.h"
 
+using namespace rolling_stock;
+
 namespace {
 
 using BuildFunction = HRESULT (*)(IDirect3DDevice8*, IDirectSound8*);

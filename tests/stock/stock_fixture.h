@@ -18,6 +18,8 @@
 #include "vehicles/stock/stock.h"
 #include "vehicles/stock/stock_type.h"
 
+using namespace rolling_stock;
+
 class StockDevice : public ::testing::Test {
 protected:
     void SetUp() override

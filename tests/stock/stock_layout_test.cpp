@@ -9,6 +9,8 @@
 #include "vehicles/stock/stock.h"
 #include "vehicles/stock/stock_type.h"
 
+using namespace rolling_stock;
+
 namespace {
 
 constexpr float TOLERANCE = 2e-5f;  // sections

@@ -7,6 +7,8 @@
 
 #include "vehicles/stock/stock_type.h"
 
+using namespace rolling_stock;
+
 namespace {
 
 std::vector<SceneVertex> Write(const StockSlot& slot, int* written)
@@ -29,8 +31,12 @@ struct ModelFacts {
 // clang-format off
 const ModelFacts MODELS[] = {
     {1, 29, 428, 0.1412f, 0.0464f, 0.2894f, 0.6667f},
+    {2, 34, 406, 0.1472f, 0.04f, 0.3865f, 0.7167f},
+    {3, 34, 406, 0.1472f, 0.04f, 0.3865f, 0.7167f},
+    {4, 42, 494, 0.1554f, 0.0148f, 0.3865f, 0.7167f},
     {5, 45, 778, 0.14f, 0.0333f, 0.3906f, 0.7333f},
     {6, 82, 886, 0.1583f, 0.0232f, 0.4348f, 1.1083f},
+    {7, 61, 672, 0.1583f, 0.0232f, 0.4348f, 1.1083f},
 };
 // clang-format on
 
@@ -138,12 +144,10 @@ TEST(StockModel, FacesDrawnWithCullingShowTowardTheirNormals)
 {
     // A triangle whose three vertices carry one and the same nonzero normal
     // is a flat face lit from that side: under CULLMODE CCW its front must
-    // look that way too, (b - a) x (c - a) along the normal.  The long
-    // types' step treads face up under their side normal, and the coach's
-    // gangway lining looks in under its roof's +y.
-    auto litOtherwise = [](int t, int slot) {
-        return t >= 5 && ((slot >= 21 && slot <= 32) || (t == 5 && (slot == 47 || slot == 50)));
-    };
+    // look that way too, (b - a) x (c - a) along the normal.  Faces lit
+    // across (a step's top under a side normal) are passed over, and the
+    // coach's gangway lining looks in under its roof's +y.
+    auto litOtherwise = [](int t, int slot) { return t == 5 && (slot == 47 || slot == 50); };
     for (int t = 0; t < STOCK_TYPE_COUNT; ++t) {
         const StockBody body = STOCK_TYPES[t].body();
         bool culled = true;
@@ -164,8 +168,10 @@ TEST(StockModel, FacesDrawnWithCullingShowTowardTheirNormals)
                 const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
                 const float nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
                 const float area = std::sqrt(nx * nx + ny * ny + nz * nz);
-                if (area < 1e-7f) continue;
-                EXPECT_GT(nx * a.nx + ny * a.ny + nz * a.nz, 0.0f)
+                const float along = nx * a.nx + ny * a.ny + nz * a.nz;
+                const float length = std::sqrt(a.nx * a.nx + a.ny * a.ny + a.nz * a.nz);
+                if (area < 1e-7f || std::fabs(along) < 1e-3f * area * length) continue;
+                EXPECT_GT(along, 0.0f)
                     << "type " << t + 1 << " slot " << step.slot << " triangle " << k;
             }
         }

@@ -7,6 +7,8 @@
 #include "platform/d3dx8.h"
 #include "tests/stock/stock_fixture.h"
 
+using namespace rolling_stock;
+
 namespace {
 
 constexpr int CAMERA_SECTION = 1000;

@@ -3,6 +3,8 @@
 #include "tests/stock/stock_fixture.h"
 #include "trains/sound_channels.h"
 
+using namespace rolling_stock;
+
 namespace {
 
 constexpr int TRAIN = 2;

@@ -94,7 +94,7 @@ TEST_F(BuiltInTrainsTest, VehiclesAreLaidOnTheirLaneCoupledEndToEnd)
             if (v.type == VEHICLE_LOCO001)
                 EXPECT_EQ(GetLoco001Placement(v.instance, 9).lane, kTrainLanes[t]) << s;
             else if (v.type >= VEHICLE_STOCK001 && v.type <= VEHICLE_STOCK007)
-                for (const VehiclePlacement& p : stockStatics[v.type - VEHICLE_STOCK001].placements[v.instance])
+                for (const VehiclePlacement& p : rolling_stock::stockStatics[v.type - VEHICLE_STOCK001].placements[v.instance])
                     EXPECT_EQ(p.lane, kTrainLanes[t]) << s;
             else
                 EXPECT_EQ(v.view.lane, kTrainLanes[t]) << s;

@@ -5,6 +5,8 @@
 #include "app/result_codes.h"
 #include "vehicles/stock/stock_type.h"
 
+namespace rolling_stock {
+
 StockStatics stockStatics[STOCK_TYPE_COUNT];
 
 namespace {
@@ -76,6 +78,10 @@ const StockType STOCK_TYPES[STOCK_TYPE_COUNT] = {
      LONG_BOGIE, &LONG_UV, Stock007Body},
 };
 // clang-format on
+
+}  // namespace rolling_stock
+
+using namespace rolling_stock;
 
 // The named operations: type 1001 is index 0, ..., 1007 is index 6.
 #define STOCK_OPERATIONS(N, T)                                                                               \

@@ -5,6 +5,8 @@
 // a half turn about y.
 #include "vehicles/stock/stock_parts.h"
 
+namespace rolling_stock {
+
 namespace {
 
 constexpr float WALL_X = 0.1301f;   // side walls
@@ -159,3 +161,5 @@ constexpr StockDrawStep DRAW_LIST[] = {
 }  // namespace
 
 StockBody Stock001Body() { return {SLOTS, DRAW_LIST}; }
+
+}  // namespace rolling_stock

@@ -10,6 +10,8 @@
 
 #include "vehicles/stock/stock_parts.h"
 
+namespace rolling_stock {
+
 namespace {
 
 constexpr float PI = STOCK_PI_NEAREST;
@@ -341,3 +343,5 @@ constexpr StockDrawStep DRAW_LIST[] = {
 }  // namespace
 
 StockBody Stock005Body() { return {SLOTS, DRAW_LIST}; }
+
+}  // namespace rolling_stock

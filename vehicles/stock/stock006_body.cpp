@@ -8,6 +8,8 @@
 #include "vehicles/stock/stock_coach_parts.h"
 #include "vehicles/stock/stock_parts.h"
 
+namespace rolling_stock {
+
 namespace {
 
 constexpr float FLAT_U = 0.996f;
@@ -185,25 +187,12 @@ void FasciaRearLeft(VertexSink& out) { out.HalfTurn(FasciaRight); }
 void FasciaRearRightSource(VertexSink& out) { FasciaLeft(out, 0.9834f); }
 void FasciaRearRight(VertexSink& out) { out.HalfTurn(FasciaRearRightSource); }
 
-// Slots 76 to 83: handrail posts, each a plate 0.0182 long standing out
-// from its foot, then the two outer faces of a bar of triangular section
-// whose base, 0.0128 wide, crosses the plate 0.0118 from the foot.
-constexpr float POST_FOOT_Y = 0.1139f, POST_HEIGHT = 0.1804f;
-constexpr float POST_PLATE = 0.0182f, POST_CROSS_AT = 0.0118f, POST_CROSS_HALF = 0.0064f;
-constexpr float POST_U = 0.7744f, POST_FOOT_V = 0.666f + 0.1934f, POST_TOP_V = 0.666f;
+// Slots 76 to 83: handrail posts.
+constexpr float POST_U[4] = {0.7744f, 0.7744f + 0.0098f, 0.7744f + 0.0098f, 0.7744f + 0.0166f};
+constexpr float POST_TOP_V = 0.666f, POST_FOOT_V = 0.666f + 0.1934f;
 void Post(VertexSink& out, float x0, float z0, float dx, float dz, Vec3 n)
 {
-    // The crossing bar runs across the plate: along z for a plate along x.
-    const float cx = dz != 0 ? POST_CROSS_HALF : 0.0f, cz = dx != 0 ? POST_CROSS_HALF : 0.0f;
-    const float mx = x0 + dx * POST_CROSS_AT, mz = z0 + dz * POST_CROSS_AT;
-    const float points[4][3] = {{x0, z0, POST_U},
-                                {x0 + dx * POST_PLATE, z0 + dz * POST_PLATE, POST_U + 0.0098f},
-                                {mx + cx, mz + cz, POST_U + 0.0098f},
-                                {mx - cx, mz - cz, POST_U + 0.0166f}};
-    for (const auto& p : points) {
-        out.Put(p[0], POST_FOOT_Y, p[1], n, p[2], POST_FOOT_V);
-        out.Put(p[0], POST_FOOT_Y + POST_HEIGHT, p[1], n, p[2], POST_TOP_V);
-    }
+    HandrailPost(out, x0, z0, dx, dz, n, POST_U, POST_FOOT_V, POST_TOP_V);
 }
 // Posts at the end-wall side of the steps stand out across the vehicle,
 // those at the body side along it, away from the steps.
@@ -274,3 +263,5 @@ StockBody Stock006Body()
     static const std::vector<StockSlot> slots = WithCoachSlots(OWN_SLOTS);
     return {slots, DRAW_LIST};
 }
+
+}  // namespace rolling_stock

@@ -12,6 +12,8 @@
 #include "trains/sound_channels.h"
 #include "vehicles/stock/stock_type.h"
 
+namespace rolling_stock {
+
 namespace {
 
 // ---- common slots ---------------------------------------------------------
@@ -221,3 +223,5 @@ void VertexSink::ShiftZ(void (*source)(VertexSink&), float dz)
     source(*this);
     dz_ = before;
 }
+
+}  // namespace rolling_stock

@@ -5,6 +5,8 @@
 
 #include "vehicles/stock/stock_parts.h"
 
+namespace rolling_stock {
+
 const float COACH_ARCH[COACH_ARCH_POINTS][2] = {
     {+0.1583f, 0.357f},  {+0.1474f, 0.3704f}, {+0.1009f, 0.3838f}, {+0.0504f, 0.3921f}, {0.0f, 0.3948f},
     {-0.0504f, 0.3921f}, {-0.1009f, 0.3838f}, {-0.1474f, 0.3704f}, {-0.1583f, 0.357f},
@@ -251,3 +253,5 @@ std::vector<StockSlot> WithCoachSlots(std::span<const StockSlot> own)
     std::sort(all.begin(), all.end(), [](const StockSlot& a, const StockSlot& b) { return a.slot < b.slot; });
     return all;
 }
+
+}  // namespace rolling_stock

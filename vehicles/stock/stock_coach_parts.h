@@ -10,6 +10,8 @@
 
 #include "vehicles/stock/stock_model.h"
 
+namespace rolling_stock {
+
 // Slots 11 to 20, 37 to 40, 56 to 67 and 72 to 75, in slot order.
 extern const StockSlot COACH_UNDERFRAME_SLOTS[10];  // 11..20
 extern const StockSlot COACH_COUPLER_SLOTS[4];      // 37..40
@@ -23,3 +25,5 @@ constexpr float COACH_END_Z = 1.0583f;                 // end walls
 
 // A long type's body slots: its own and all the shared ones, in slot order.
 std::vector<StockSlot> WithCoachSlots(std::span<const StockSlot> own);
+
+}  // namespace rolling_stock

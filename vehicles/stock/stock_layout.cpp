@@ -7,6 +7,8 @@
 #include "route/route_model.h"
 #include "vehicles/stock/stock_type.h"
 
+namespace rolling_stock {
+
 namespace {
 
 constexpr int POSED_POINTS[] = {STOCK_HEAD_BOGIE, STOCK_BODY, STOCK_TAIL_BOGIE};
@@ -118,3 +120,5 @@ int32_t CheckStockBufferStop(int t, int32_t instance)
     if (head == LANE_END_PUSH_DOWN || tail == LANE_END_PUSH_DOWN) return BUFFER_STOP_PUSH_BACK;
     return BUFFER_STOP_NONE;
 }
+
+}  // namespace rolling_stock

@@ -11,6 +11,8 @@
 
 #include "app/scene_vertex.h"
 
+namespace rolling_stock {
+
 // The program's single-precision pi (one step below the float nearest to
 // pi); ring angles of the common wheel parts and most body rings use it.
 constexpr float STOCK_PI = 3.1415925f;
@@ -89,3 +91,4 @@ StockBody Stock005Body();  // tank vehicle
 StockBody Stock006Body();  // coach
 StockBody Stock007Body();  // closed bogie vehicle
 
+}  // namespace rolling_stock

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace rolling_stock {
+
 namespace {
 
 // Coupling stations back from the tip: (distance, half width, top y).
@@ -20,6 +22,12 @@ constexpr int BUFFER_RING_POINTS = 11;  // 36 degrees apart, the last repeating 
 constexpr float PLATE_OUTER_X = 0.1f, PLATE_BEND_X = 0.0225f, PLATE_DEPTH = 0.035f;
 constexpr float PLATE_LOW_Y = 0.103f, PLATE_HIGH_Y = 0.1849f;
 constexpr float PLATE_LOW_U = 0.666f, PLATE_HIGH_U = 0.8691f;
+
+constexpr float ROOF_R = 0.2955f, ROOF_AXIS_Y = 0.091f;
+float RoofAngle(int i) { return static_cast<float>(i) * 0.9657405f / 8.0f + 1.087926f; }
+
+constexpr float POST_FOOT_Y = 0.1139f, POST_HEIGHT = 0.1804f;
+constexpr float POST_PLATE = 0.0182f, POST_CROSS_AT = 0.0118f, POST_CROSS_HALF = 0.0064f;
 
 float BufferAngle(int i) { return static_cast<float>(i) * STOCK_PI / 5.0f; }
 
@@ -86,3 +94,39 @@ void BufferBand(VertexSink& out, float cx, float cy, float z0, float z1, float u
         out.Put(cx + BUFFER_RADIUS * c, cy + BUFFER_RADIUS * s, z1, n, u, v);
     }
 }
+
+void ArchedRoof(VertexSink& out, float endZ, float eaveV)
+{
+    for (int i = 0; i <= 8; ++i) {
+        const float a = RoofAngle(i), c = std::cos(a), s = std::sin(a);
+        const bool eave = i == 0 || i == 8;
+        const Vec3 n = i == 0 ? NX_POS : i == 8 ? NX_NEG : Vec3{c, s, 0};
+        const float v = eave ? eaveV : 0.0f;
+        out.Put(ROOF_R * c, ROOF_AXIS_Y + ROOF_R * s, +endZ, n, 0.0f, v);
+        out.Put(ROOF_R * c, ROOF_AXIS_Y + ROOF_R * s, -endZ, n, 1.0f, v);
+    }
+}
+
+void ArchedRoofEnd(VertexSink& out, float endZ, float u, float v)
+{
+    for (int i = 0; i <= 4; ++i) {
+        const float a = RoofAngle(i), c = std::cos(a), y = ROOF_AXIS_Y + ROOF_R * std::sin(a);
+        out.Put(-ROOF_R * c, y, endZ, NZ_POS, u, v);
+        out.Put(+ROOF_R * c, y, endZ, NZ_POS, u, v);
+    }
+}
+
+void HandrailPost(VertexSink& out, float x0, float z0, float dx, float dz, Vec3 n, const float (&u)[4],
+                  float footV, float topV)
+{
+    // The bar's base runs across the plate: along z for a plate along x.
+    const float cx = dz != 0 ? POST_CROSS_HALF : 0.0f, cz = dx != 0 ? POST_CROSS_HALF : 0.0f;
+    const float mx = x0 + dx * POST_CROSS_AT, mz = z0 + dz * POST_CROSS_AT;
+    const float points[4][2] = {{x0, z0}, {x0 + dx * POST_PLATE, z0 + dz * POST_PLATE}, {mx + cx, mz + cz}, {mx - cx, mz - cz}};
+    for (int k = 0; k < 4; ++k) {
+        out.Put(points[k][0], POST_FOOT_Y, points[k][1], n, u[k], footV);
+        out.Put(points[k][0], POST_FOOT_Y + POST_HEIGHT, points[k][1], n, u[k], topV);
+    }
+}
+
+}  // namespace rolling_stock

@@ -5,6 +5,8 @@
 
 #include "vehicles/stock/stock_model.h"
 
+namespace rolling_stock {
+
 // One vertex row of a literal table: position, normal, texture.
 struct VertexRow {
     float x, y, z;
@@ -50,3 +52,24 @@ void BufferFace(VertexSink& out, float cx, float cy, float centreZ, float rimZ, 
 // The rim band of that buffer: each ring point at z0, then at z1, normal
 // (cos a, sin a, 0).  22 vertices, strip 20.
 void BufferBand(VertexSink& out, float cx, float cy, float z0, float z1, float u, float v);
+
+// The arched roof of the covered wagon and the closed van: an arc of
+// radius 0.2955 about (0, 0.091) from the +x eave over the apex (y 0.3865)
+// to the -x eave in 9 points, each at z +endZ (u 0), then -endZ (u 1),
+// with radial normals but the walls' normals at the eaves, where v is
+// eaveV (else 0).  18 vertices, strip 16.
+void ArchedRoof(VertexSink& out, float endZ, float eaveV);
+// The gable filling the arch above the +z end wall at endZ: mirror pairs
+// of arc points from the eaves to the apex, normal +z, one texel.
+// 10 vertices, strip 8.
+void ArchedRoofEnd(VertexSink& out, float endZ, float u, float v);
+
+// A handrail post: from its foot (x0, 0.1139, z0) a plate 0.0182 long
+// along (dx, dz), then the two outer faces of a bar of triangular section
+// whose base, 0.0128 wide, crosses the plate 0.0118 from the foot (its +
+// end first); 0.1804 high.  u per profile point, v at the foot and the top.
+// 8 vertices, strip 6.
+void HandrailPost(VertexSink& out, float x0, float z0, float dx, float dz, Vec3 n, const float (&u)[4],
+                  float footV, float topV);
+
+}  // namespace rolling_stock

@@ -10,6 +10,8 @@
 #include "platform/d3dx8.h"
 #include "vehicles/stock/stock_type.h"
 
+namespace rolling_stock {
+
 namespace {
 
 constexpr float LIFT = 0.0225f;        // every group above its lane point, sections
@@ -215,3 +217,5 @@ HRESULT UpdateStockShadow(int t, float yaw)
     strip->Unlock();
     return S_OK;
 }
+
+}  // namespace rolling_stock

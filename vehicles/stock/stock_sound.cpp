@@ -10,6 +10,8 @@
 #include "trains/sound_channels.h"
 #include "vehicles/stock/stock_type.h"
 
+namespace rolling_stock {
+
 namespace {
 
 constexpr float LOUDEST_SPEED = 50.0f;           // mph; faster sounds no louder
@@ -130,3 +132,5 @@ void UpdateStockSound(int t, int32_t trainIndex, TrainState train, VehicleState 
     if (counters[0] == 1 || counters[2] == 1) PlayClick(st.trackSound1[i], volume, frequency);
     if (counters[1] == 1 || counters[3] == 1) PlayClick(st.trackSound2[i], volume, frequency);
 }
+
+}  // namespace rolling_stock

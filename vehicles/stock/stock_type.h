@@ -21,6 +21,8 @@
 #include "trains/vehicle_state.h"
 #include "vehicles/stock/stock_model.h"
 
+namespace rolling_stock {
+
 constexpr int STOCK_TYPE_COUNT = 7;
 constexpr int STOCK_MAX_POOL = 50;
 constexpr int STOCK_MAX_SLOTS = 100;
@@ -115,3 +117,5 @@ void UpdateStockSound(int t, int32_t trainIndex, TrainState train, VehicleState 
 void RenderStock(int t, IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle);
 void DrawStockWheel(int t, IDirect3DDevice8* device, uint8_t detailed);
 HRESULT UpdateStockShadow(int t, float yaw);
+
+}  // namespace rolling_stock
