@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/common/demo_data.h"
+#include "tests/common/sound_buffer_probe.h"
 #include "tests/steam/loco001_fixture.h"
 #include "trains/sound_channels.h"
 
@@ -45,31 +46,13 @@ protected:
     static int32_t Volume(int row) { return GetTrainSoundChannels().soundVolumes[row][TRAIN]; }
     static int32_t Pitch() { return GetTrainSoundChannels().soundFrequencies[PITCH_ROW_STEAM][TRAIN]; }
 
-    static bool Playing(IDirectSoundBuffer8* b)
-    {
-        DWORD status = 0;
-        b->GetStatus(&status);
-        return (status & DSBSTATUS_PLAYING) != 0;
-    }
-    static LONG VolumeOf(IDirectSoundBuffer8* b)
-    {
-        LONG v = 0;
-        b->GetVolume(&v);
-        return v;
-    }
-    static DWORD FrequencyOf(IDirectSoundBuffer8* b)
-    {
-        DWORD f = 0;
-        b->GetFrequency(&f);
-        return f;
-    }
     // The chuff buffers now playing, as (copy, resource number).
     std::vector<std::pair<int, int>> PlayingChugs() const
     {
         std::vector<std::pair<int, int>> playing;
         for (int c = 0; c < LOCO001_CHUG_COPIES; ++c)
             for (int k = 0; k < LOCO001_CHUG_SOUNDS; ++k)
-                if (Playing(loco->chugBuffers[c][k])) playing.emplace_back(c, k);
+                if (BufferPlaying(loco->chugBuffers[c][k])) playing.emplace_back(c, k);
         return playing;
     }
     // Stops the once-played buffers, so that the next update's plays show.
@@ -207,9 +190,9 @@ TEST_F(Loco001Sound, WhistleOnsetPitchDropAndFade)
     Update(0.02f);
     EXPECT_EQ(loco->whistleVolume, 0);
     EXPECT_EQ(loco->whistlePitchDrop, 5000 - 600);
-    EXPECT_EQ(VolumeOf(whistle), -31);
-    EXPECT_EQ(FrequencyOf(whistle), 22000u - 4400u);
-    EXPECT_TRUE(Playing(whistle));
+    EXPECT_EQ(BufferVolume(whistle), -31);
+    EXPECT_EQ(BufferFrequency(whistle), 22000u - 4400u);
+    EXPECT_TRUE(BufferPlaying(whistle));
 
     // At 50 frames a second the drop stops at 8 Hz after 55 frames.
     for (int frame = 2; frame <= 54; ++frame) Update(0.02f);
@@ -218,13 +201,13 @@ TEST_F(Loco001Sound, WhistleOnsetPitchDropAndFade)
     EXPECT_EQ(loco->whistlePitchDrop, 8);
     for (int frame = 0; frame < 20; ++frame) Update(0.02f);
     EXPECT_EQ(loco->whistlePitchDrop, 8);
-    EXPECT_EQ(FrequencyOf(whistle), 22000u - 8u);
+    EXPECT_EQ(BufferFrequency(whistle), 22000u - 8u);
 
     // Let go: 2000 a second down, the drop kept.
     train.hornRequest = 0;
     Update(0.25f);
     EXPECT_EQ(loco->whistleVolume, -500);
-    EXPECT_EQ(VolumeOf(whistle), -531);
+    EXPECT_EQ(BufferVolume(whistle), -531);
     EXPECT_EQ(loco->whistlePitchDrop, 8);
     // Blown again while fading: full at once with a fresh drop.
     train.hornRequest = 1;
@@ -236,7 +219,7 @@ TEST_F(Loco001Sound, WhistleOnsetPitchDropAndFade)
     for (int frame = 0; frame < 30; ++frame) Update(0.25f);
     EXPECT_LE(loco->whistleVolume, -10000);
     EXPECT_GT(loco->whistleVolume, -10500);
-    EXPECT_EQ(VolumeOf(whistle), -10000);
+    EXPECT_EQ(BufferVolume(whistle), -10000);
 }
 
 TEST_F(Loco001Sound, WhistlePitchDropAtSixtyFramesStopsAtNine)
@@ -253,7 +236,7 @@ TEST_F(Loco001Sound, WhistleOnlyFromTheEndsOfTheTrain)
     vehicle.isLast = 0;
     Update();
     EXPECT_EQ(loco->whistleVolume, -10000);
-    EXPECT_EQ(VolumeOf(loco->whistleBuffer), -10000);
+    EXPECT_EQ(BufferVolume(loco->whistleBuffer), -10000);
     vehicle.isLast = 1;
     Update();
     EXPECT_EQ(loco->whistleVolume, 0);
@@ -287,8 +270,8 @@ TEST_F(Loco001Sound, BeatsPlayChuffsTimedToTheCrank)
         EXPECT_EQ(PlayingChugs(), expected);
         IDirectSoundBuffer8* chug = loco->chugBuffers[b.copy][4 + b.beat];
         // (2 - log10(81)) x -2000 = -183, exhaust flow 0 -4000.
-        EXPECT_EQ(VolumeOf(chug), -4183);
-        EXPECT_EQ(FrequencyOf(chug), 22000u - 2000u);  // 5 mph under 15: 400 Hz each
+        EXPECT_EQ(BufferVolume(chug), -4183);
+        EXPECT_EQ(BufferFrequency(chug), 22000u - 2000u);  // 5 mph under 15: 400 Hz each
     }
     // The same quarter again: no beat.
     StopOneShots();
@@ -333,9 +316,9 @@ TEST_F(Loco001Sound, ChuffLevelPitchAndSet)
         loco->chugCopyIndex = 0;
         Update();
         IDirectSoundBuffer8* chug = loco->chugBuffers[1][4 * c.set + 1];
-        EXPECT_TRUE(Playing(chug));
-        EXPECT_EQ(VolumeOf(chug), c.volume);
-        EXPECT_EQ(FrequencyOf(chug), c.pitch);
+        EXPECT_TRUE(BufferPlaying(chug));
+        EXPECT_EQ(BufferVolume(chug), c.volume);
+        EXPECT_EQ(BufferFrequency(chug), c.pitch);
     }
 }
 
@@ -399,10 +382,10 @@ TEST_F(Loco001Sound, RailJointClicks)
     loco->placements[3].section = 504;
     Update();
     EXPECT_EQ(loco->jointCounters[2], 1);
-    EXPECT_TRUE(Playing(loco->trackSound1));
-    EXPECT_FALSE(Playing(loco->trackSound2));
-    EXPECT_EQ(VolumeOf(loco->trackSound1), level);
-    EXPECT_EQ(FrequencyOf(loco->trackSound1), 4000u + 16000u);
+    EXPECT_TRUE(BufferPlaying(loco->trackSound1));
+    EXPECT_FALSE(BufferPlaying(loco->trackSound2));
+    EXPECT_EQ(BufferVolume(loco->trackSound1), level);
+    EXPECT_EQ(BufferFrequency(loco->trackSound1), 4000u + 16000u);
 
     // Still on the joint section: counted, not clicked again.
     StopOneShots();
@@ -412,17 +395,17 @@ TEST_F(Loco001Sound, RailJointClicks)
     EXPECT_EQ(loco->jointCounters[2], 2);
     EXPECT_EQ(loco->jointCounters[0], 1);
     EXPECT_EQ(loco->jointCounters[13], 1);
-    EXPECT_TRUE(Playing(loco->trackSound1));
-    EXPECT_TRUE(Playing(loco->trackSound2));
-    EXPECT_EQ(FrequencyOf(loco->trackSound1), 4000u + 18000u);  // a carrying axle clicked
-    EXPECT_EQ(FrequencyOf(loco->trackSound2), 4000u + 18000u);
+    EXPECT_TRUE(BufferPlaying(loco->trackSound1));
+    EXPECT_TRUE(BufferPlaying(loco->trackSound2));
+    EXPECT_EQ(BufferFrequency(loco->trackSound1), 4000u + 18000u);  // a carrying axle clicked
+    EXPECT_EQ(BufferFrequency(loco->trackSound2), 4000u + 18000u);
 
     // Off it: the counter returns to 0.
     StopOneShots();
     loco->placements[3].section = 505;
     Update();
     EXPECT_EQ(loco->jointCounters[2], 0);
-    EXPECT_FALSE(Playing(loco->trackSound1));
+    EXPECT_FALSE(BufferPlaying(loco->trackSound1));
 }
 
 TEST_F(Loco001Sound, RailJointLevels)
@@ -440,9 +423,9 @@ TEST_F(Loco001Sound, RailJointLevels)
         for (int32_t& counter : loco->jointCounters) counter = 0;
         loco->placements[3].section = 504;
         Update();
-        EXPECT_TRUE(Playing(loco->trackSound1));
-        EXPECT_EQ(VolumeOf(loco->trackSound1), c.level);
-        EXPECT_EQ(FrequencyOf(loco->trackSound1), c.pitch);
+        EXPECT_TRUE(BufferPlaying(loco->trackSound1));
+        EXPECT_EQ(BufferVolume(loco->trackSound1), c.level);
+        EXPECT_EQ(BufferFrequency(loco->trackSound1), c.pitch);
     }
 }
 
@@ -453,12 +436,12 @@ TEST_F(Loco001Sound, NoClicksWhileTheListenerIsFar)
     listener.section = CENTRE_SECTION + 8;
     Update();
     EXPECT_EQ(loco->jointCounters[2], 0);
-    EXPECT_FALSE(Playing(loco->trackSound1));
+    EXPECT_FALSE(BufferPlaying(loco->trackSound1));
     // Back in range, an axle already on a joint section clicks at once.
     listener.section = CENTRE_SECTION - 7;
     Update();
     EXPECT_EQ(loco->jointCounters[2], 1);
-    EXPECT_TRUE(Playing(loco->trackSound1));
+    EXPECT_TRUE(BufferPlaying(loco->trackSound1));
 }
 
 // Heard through the mix with the demo recordings: every beat of a crank
