@@ -2,76 +2,16 @@
 // keys on a fixed clock, then the screenshots and the recorded sound are
 // checked for what a person would see and hear.  Needs an X server.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/image.h"
+#include "tests/common/scenario_run.h"
 
 namespace {
-namespace fs = std::filesystem;
-
-const std::string binaryDir = VARNHOLD_BINARY_DIR;
-constexpr int FRAME_MS = 40;
-constexpr int SAMPLES_PER_FRAME = 22050 * FRAME_MS / 1000;
-
-struct ScenarioRun {
-    fs::path out;
-    bool ok = false;
-
-    // Runs `script` (frame_ms 40 is added) and keeps its outputs in a fresh folder.
-    explicit ScenarioRun(const std::string& script)
-    {
-        char dir[] = "/tmp/varnhold-scenario-XXXXXX";
-        if (mkdtemp(dir) == nullptr) return;
-        out = dir;
-        std::ofstream(out / "script.txt") << "frame_ms " << FRAME_MS << "\n" << script;
-        const std::string command = "cd '" + binaryDir + "/run' && '" + binaryDir + "/tools/scenario/scenario' '" +
-                                    (out / "script.txt").string() + "' '" + out.string() + "'";
-        ok = std::system(command.c_str()) == 0;
-    }
-    ~ScenarioRun()
-    {
-        std::error_code ignored;
-        if (!out.empty()) fs::remove_all(out, ignored);
-    }
-
-    DecodedImage Shot(const std::string& name) const
-    {
-        std::ifstream file(out / (name + ".png"), std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        DecodedImage image;
-        std::string error;
-        EXPECT_TRUE(DecodeImage(bytes.data(), bytes.size(), &image, &error)) << name << ": " << error;
-        return image;
-    }
-
-    std::vector<int16_t> Sound() const
-    {
-        std::ifstream file(out / "sound.wav", std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::vector<int16_t> samples;
-        for (size_t i = 44; i + 1 < bytes.size(); i += 2)
-            samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8));
-        return samples;
-    }
-
-    int TimedFrames() const
-    {
-        std::ifstream file(out / "times.csv");
-        std::string line;
-        int rows = -1;  // the header
-        while (std::getline(file, line)) ++rows;
-        return rows;
-    }
-};
 
 bool LooksLikeSky(uint32_t t)
 {
@@ -107,13 +47,11 @@ double MeanDifference(const DecodedImage& a, const DecodedImage& b, double left,
     return sum / (3.0 * count);
 }
 
-bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
-
 double Rms(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int firstFrame, int lastFrame)
 {
     double sum = 0.0;
-    const size_t from = static_cast<size_t>(firstFrame) * SAMPLES_PER_FRAME;
-    const size_t to = std::min({static_cast<size_t>(lastFrame) * SAMPLES_PER_FRAME, a.size(), b.size()});
+    const size_t from = static_cast<size_t>(firstFrame) * SCENARIO_SAMPLES_PER_FRAME;
+    const size_t to = std::min({static_cast<size_t>(lastFrame) * SCENARIO_SAMPLES_PER_FRAME, a.size(), b.size()});
     for (size_t i = from; i < to; ++i) {
         const double d = static_cast<double>(a[i]) - (b.empty() ? 0.0 : b[i]);
         sum += d * d;
@@ -165,7 +103,7 @@ TEST(ScenarioRun, ViewNamesAreSpokenOnlyWithSpeechOn)
     ScenarioRun silent(views);
     ASSERT_TRUE(spoken.ok && silent.ok);
     const std::vector<int16_t> a = spoken.Sound(), b = silent.Sound();
-    ASSERT_EQ(a.size(), static_cast<size_t>(120 * SAMPLES_PER_FRAME));
+    ASSERT_EQ(a.size(), static_cast<size_t>(120 * SCENARIO_SAMPLES_PER_FRAME));
     ASSERT_EQ(a.size(), b.size());
     EXPECT_EQ(Rms(a, b, 0, 5), 0.0);       // the runs repeat exactly until F4
     EXPECT_GT(Rms(a, b, 5, 30), 200.0);    // "speechon"

@@ -1,0 +1,77 @@
+// One whole-program run through the scenario tool in the run folder: the
+// script on a fixed clock of 40 ms frames, then its screenshots, recorded
+// sound and frame times, kept in a fresh folder for the run's lifetime.
+// Needs an X server (HaveDisplay).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+constexpr int SCENARIO_FRAME_MS = 40;
+constexpr int SCENARIO_SAMPLES_PER_FRAME = 22050 * SCENARIO_FRAME_MS / 1000;
+
+inline bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+struct ScenarioRun {
+    std::filesystem::path out;
+    bool ok = false;
+
+    // Runs `script` (frame_ms 40 is added) and keeps its outputs in a fresh folder.
+    explicit ScenarioRun(const std::string& script)
+    {
+        const std::string binaryDir = VARNHOLD_BINARY_DIR;
+        char dir[] = "/tmp/varnhold-scenario-XXXXXX";
+        if (mkdtemp(dir) == nullptr) return;
+        out = dir;
+        std::ofstream(out / "script.txt") << "frame_ms " << SCENARIO_FRAME_MS << "\n" << script;
+        const std::string command = "cd '" + binaryDir + "/run' && '" + binaryDir + "/tools/scenario/scenario' '" +
+                                    (out / "script.txt").string() + "' '" + out.string() + "'";
+        ok = std::system(command.c_str()) == 0;
+    }
+    ~ScenarioRun()
+    {
+        std::error_code ignored;
+        if (!out.empty()) std::filesystem::remove_all(out, ignored);
+    }
+    ScenarioRun(const ScenarioRun&) = delete;
+    ScenarioRun& operator=(const ScenarioRun&) = delete;
+
+    DecodedImage Shot(const std::string& name) const
+    {
+        std::ifstream file(out / (name + ".png"), std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        DecodedImage image;
+        std::string error;
+        EXPECT_TRUE(DecodeImage(bytes.data(), bytes.size(), &image, &error)) << name << ": " << error;
+        return image;
+    }
+
+    // The whole mix, 22,050 Hz 16-bit mono, after the 44-byte header.
+    std::vector<int16_t> Sound() const
+    {
+        std::ifstream file(out / "sound.wav", std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<int16_t> samples;
+        for (size_t i = 44; i + 1 < bytes.size(); i += 2)
+            samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8));
+        return samples;
+    }
+
+    int TimedFrames() const
+    {
+        std::ifstream file(out / "times.csv");
+        std::string line;
+        int rows = -1;  // the header
+        while (std::getline(file, line)) ++rows;
+        return rows;
+    }
+};

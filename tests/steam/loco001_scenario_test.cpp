@@ -1,0 +1,70 @@
+// The steam locomotive as a person sees and hears it, through the scenario
+// tool: the whistle blown from the cab, and the smoke over the standing
+// locomotive seen from outside.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/common/scenario_run.h"
+
+namespace {
+
+constexpr int SPACE = 57, F2 = 60;
+
+// Dark grey, as the chimney smoke is and neither sky nor cloud are.
+bool LooksLikeSmoke(uint32_t t)
+{
+    const int r = (t >> 16) & 0xFF, g = (t >> 8) & 0xFF, b = t & 0xFF;
+    return std::max({r, g, b}) < 110 && std::max({r, g, b}) - std::min({r, g, b}) < 25;
+}
+
+int SmokeTexels(const DecodedImage& image, double top, double bottom)
+{
+    int count = 0;
+    for (int y = static_cast<int>(top * image.height); y < static_cast<int>(bottom * image.height); ++y)
+        for (int x = 0; x < image.width; ++x) count += LooksLikeSmoke(image.texels[static_cast<size_t>(y) * image.width + x]);
+    return count;
+}
+
+double Rms(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int firstFrame, int lastFrame)
+{
+    const size_t from = static_cast<size_t>(firstFrame) * SCENARIO_SAMPLES_PER_FRAME;
+    const size_t to = std::min({static_cast<size_t>(lastFrame) * SCENARIO_SAMPLES_PER_FRAME, a.size(), b.size()});
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i) {
+        const double d = static_cast<double>(a[i]) - b[i];
+        sum += d * d;
+    }
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
+}
+
+}  // namespace
+
+// The same run twice, the first with the space bar held from frame 5 to
+// 30: the difference of the two mixes is the whistle, full while held and
+// fading at 2000 hundredths of a decibel a second after.  Then F2: puffs
+// above the locomotive, every half second while it stands.
+TEST(Loco001Scenario, WhistleFromTheCabAndSmokeSeenFromOutside)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
+    const std::string rest = "frames 66\nkey 50 " + std::to_string(F2) + "\nshot 65 outside\n";
+    ScenarioRun blown("key_down 5 " + std::to_string(SPACE) + "\nkey_up 30 " + std::to_string(SPACE) + "\n" + rest);
+    ScenarioRun quiet(rest);
+    ASSERT_TRUE(blown.ok && quiet.ok);
+    const std::vector<int16_t> a = blown.Sound(), b = quiet.Sound();
+    ASSERT_EQ(a.size(), static_cast<size_t>(66 * SCENARIO_SAMPLES_PER_FRAME));
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(Rms(a, b, 0, 5), 0.0);
+    const double held = Rms(a, b, 10, 30), fading = Rms(a, b, 40, 50);
+    EXPECT_GT(held, 1000.0);
+    // 0.4 to 0.8 s after the release: 8 to 16 dB down.
+    EXPECT_LT(fading, held / std::pow(10.0, 8.0 / 20));
+    EXPECT_GT(fading, held / std::pow(10.0, 16.0 / 20));
+
+    const DecodedImage outside = blown.Shot("outside");
+    ASSERT_GT(outside.width, 0);
+    EXPECT_GT(SmokeTexels(outside, 0.0, 0.38), 1000);  // above the horizon
+}
