@@ -5,6 +5,7 @@
 
 #include "app/sim_application.h"
 #include "trains/built_in_trains.h"
+#include "vehicles/diesel/loco101.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/stock/stock_type.h"
 
@@ -88,11 +89,13 @@ TEST_F(BuiltInTrainsTest, VehiclesAreLaidOnTheirLaneCoupledEndToEnd)
         for (int32_t s = 0; s < kTrainLengths[t]; ++s) {
             const VehicleState& v = app->vehicles[t][s];
             EXPECT_EQ(v.pendingLane, 0) << s;
-            // The steam locomotive and the rolling stock copy their view pose
+            // The locomotives and the rolling stock copy their view pose
             // before they take the new lane, so their view shows the lane
             // from their next lay-out; their track points have it now.
             if (v.type == VEHICLE_LOCO001)
                 EXPECT_EQ(GetLoco001Placement(v.instance, 9).lane, kTrainLanes[t]) << s;
+            else if (v.type == VEHICLE_LOCO101)
+                EXPECT_EQ(GetLoco101Placement(v.instance, 3).lane, kTrainLanes[t]) << s;
             else if (v.type >= VEHICLE_STOCK001 && v.type <= VEHICLE_STOCK007)
                 for (const VehiclePlacement& p : rolling_stock::stockStatics[v.type - VEHICLE_STOCK001].placements[v.instance])
                     EXPECT_EQ(p.lane, kTrainLanes[t]) << s;
