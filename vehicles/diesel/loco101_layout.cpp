@@ -5,6 +5,7 @@
 #include "route/route_model.h"
 #include "vehicles/diesel/loco101.h"
 #include "vehicles/diesel/loco101_state.h"
+#include "vehicles/vehicle_placing.h"
 
 namespace {
 
@@ -17,33 +18,6 @@ constexpr int POSED_POINTS[] = {FRONT_BOGIE_POINT, BODY_POINT, REAR_BOGIE_POINT}
 
 constexpr float EYE_OFFSET = 0.5498f;  // sections toward the cab end, times the orientation
 constexpr float EYE_HEIGHT = 0.34f;
-
-// Steps along a lane by g sections, crossing at most one section boundary;
-// a result exactly at the end of a section keeps fraction 1 in it.
-TrackPosition WalkForward(TrackPosition p, int32_t lane, float g)
-{
-    float length = ComputeLaneLengthFactor(lane, p.section);
-    float d = p.fraction * length + g;
-    if (d > length) {
-        d -= length;
-        p.section += 1;
-        length = ComputeLaneLengthFactor(lane, p.section);
-    }
-    p.fraction = d / length;
-    return p;
-}
-TrackPosition WalkBack(TrackPosition p, int32_t lane, float g)
-{
-    float length = ComputeLaneLengthFactor(lane, p.section);
-    float d = p.fraction * length - g;
-    if (d < 0) {
-        p.section -= 1;
-        length = ComputeLaneLengthFactor(lane, p.section);
-        d += length;
-    }
-    p.fraction = d / length;
-    return p;
-}
 
 void Store(VehiclePlacement& point, TrackPosition p)
 {
@@ -64,23 +38,23 @@ void LayPoints(VehiclePlacement* points, VehicleState& v, float travel)
     VehiclePlacement& head = points[order[0]];
     VehiclePlacement& tail = points[order[LOCO101_POINTS - 1]];
     if (travel >= 0) {
-        if (v.isFirst) v.headEnd = WalkForward(v.headEnd, head.lane, travel);
+        if (v.isFirst) v.headEnd = WalkLaneForward(v.headEnd, head.lane, travel);
         TrackPosition p = v.headEnd;
         for (int k = 0; k < LOCO101_POINTS; ++k) {
             VehiclePlacement& point = points[order[k]];
-            p = WalkBack(p, point.lane, GAPS[k]);
+            p = WalkLaneBack(p, point.lane, GAPS[k]);
             Store(point, p);
         }
-        v.tailEnd = WalkBack(PositionOf(tail), tail.lane, GAPS[LOCO101_POINTS]);
+        v.tailEnd = WalkLaneBack(PositionOf(tail), tail.lane, GAPS[LOCO101_POINTS]);
     } else {
-        if (v.isLast) v.tailEnd = WalkBack(v.tailEnd, tail.lane, -travel);
+        if (v.isLast) v.tailEnd = WalkLaneBack(v.tailEnd, tail.lane, -travel);
         TrackPosition p = v.tailEnd;
         for (int k = LOCO101_POINTS - 1; k >= 0; --k) {
             VehiclePlacement& point = points[order[k]];
-            p = WalkForward(p, point.lane, GAPS[k + 1]);
+            p = WalkLaneForward(p, point.lane, GAPS[k + 1]);
             Store(point, p);
         }
-        v.headEnd = WalkForward(PositionOf(head), head.lane, GAPS[0]);
+        v.headEnd = WalkLaneForward(PositionOf(head), head.lane, GAPS[0]);
     }
 }
 
@@ -103,14 +77,7 @@ VehicleState LayLoco101OnTrack(TrainState train, VehicleState vehicle, float tim
     vehicle.eyeOffset = static_cast<float>(vehicle.orientation) * EYE_OFFSET;
     vehicle.eyeHeight = EYE_HEIGHT;
     vehicle.heading = -body.yaw;
-    vehicle.view.lane = body.lane;
-    vehicle.view.yaw = body.yaw;
-    vehicle.view.pitch = body.pitch;
-    vehicle.view.lateralOffset = body.lateralOffset;
-    vehicle.view.section = body.section;
-    vehicle.view.fraction = body.fraction;
-    vehicle.view.bulgeX = body.bulgeX;
-    vehicle.view.bulgeZ = body.bulgeZ;
+    vehicle.view = WithPose(vehicle.view, body);
     vehicle.centre = PositionOf(body);
 
     // A new lane counts from the next lay-out on; lane 0 cannot be given.

@@ -6,6 +6,7 @@
 
 #include "app/sim_application.h"
 #include "platform/d3dx8.h"
+#include "vehicles/vehicle_placing.h"
 #include "vehicles/diesel/loco101.h"
 #include "vehicles/diesel/loco101_parts.h"
 #include "vehicles/diesel/loco101_state.h"
@@ -47,31 +48,6 @@ constexpr BodyRun BODY_SEQUENCE[] = {
     {113, 118, false, true},  {120, 124, false, false},
 };
 
-D3DXMATRIX RotationX(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationX(&m, a);
-    return m;
-}
-D3DXMATRIX RotationY(float a)
-{
-    D3DXMATRIX m;
-    D3DXMatrixRotationY(&m, a);
-    return m;
-}
-D3DXMATRIX Translation(float x, float y, float z)
-{
-    D3DXMATRIX m;
-    D3DXMatrixTranslation(&m, x, y, z);
-    return m;
-}
-D3DXMATRIX operator*(const D3DXMATRIX& a, const D3DXMATRIX& b)
-{
-    D3DXMATRIX m;
-    D3DXMatrixMultiply(&m, &a, &b);
-    return m;
-}
-
 void DrawPart(IDirect3DDevice8* device, int slot)
 {
     IDirect3DVertexBuffer8* buffer = loco101Statics.parts[slot];
@@ -85,27 +61,6 @@ void DrawPart(IDirect3DDevice8* device, int slot)
 void Cull(IDirect3DDevice8* device, bool none)
 {
     device->SetRenderState(D3DRS_CULLMODE, none ? D3DCULL_NONE : D3DCULL_CCW);
-}
-
-// The matrix of a group at a posed point, or false when the point lies
-// outside the camera window.  A reversed locomotive is turned about the
-// vertical, its pitch negated.
-bool GroupMatrix(const VehiclePlacement& p, const ViewState& camera, int drawDistance, bool turned,
-                 const D3DXMATRIX& world, D3DXMATRIX* group, float* yaw)
-{
-    const int32_t entry = p.section - (camera.section - drawDistance);
-    if (!(0 < entry && entry < 2 * drawDistance)) return false;
-    ViewState q{};
-    q.lane = p.lane;
-    q.lateralOffset = p.lateralOffset;
-    q.section = entry;
-    q.fraction = p.fraction;
-    const D3DXVECTOR3 lanePoint = ComputeLanePoint(q);
-    *yaw = turned ? p.yaw + HALF_TURN : p.yaw;
-    const float pitch = turned ? -p.pitch : p.pitch;
-    *group = RotationX(pitch) * RotationY(*yaw) *
-             Translation(lanePoint.x + p.bulgeX, lanePoint.y + LIFT, lanePoint.z + p.bulgeZ) * world;
-    return true;
 }
 
 // A bogie: its inner frame seen from both sides, the three left wheels as
@@ -176,11 +131,11 @@ ParticleDrawEntry RenderLoco101(IDirect3DDevice8* device, D3DMATRIX worldMatrix,
     device->SetTexture(0, loco101Statics.texture);
     D3DXMATRIX g;
     float yaw;
-    if (!inCab && GroupMatrix(points[FRONT_BOGIE_POINT], camera, drawDistance, turned, world, &g, &yaw))
+    if (!inCab && PlaceGroup(points[FRONT_BOGIE_POINT], camera, drawDistance, turned, LIFT, world, &g, &yaw))
         DrawBogie(device, g, FRONT_BOGIE_AXLES, 5, 40);
-    if (!inCab && GroupMatrix(points[REAR_BOGIE_POINT], camera, drawDistance, turned, world, &g, &yaw))
+    if (!inCab && PlaceGroup(points[REAR_BOGIE_POINT], camera, drawDistance, turned, LIFT, world, &g, &yaw))
         DrawBogie(device, g, REAR_BOGIE_AXLES, 6, 44);
-    if (GroupMatrix(points[BODY_POINT], camera, drawDistance, turned, world, &g, &yaw)) {
+    if (PlaceGroup(points[BODY_POINT], camera, drawDistance, turned, LIFT, world, &g, &yaw)) {
         // The end toward the locomotive's travel sits a little lower.
         loco101Statics.shadowFrontHeight = turned ? SHADOW_HIGH : SHADOW_LOW;
         loco101Statics.shadowRearHeight = turned ? SHADOW_LOW : SHADOW_HIGH;

@@ -178,15 +178,14 @@ Mesh EndBeam()
     } inner[4] = {{0.15f, 0.1667f}, {0.15f, 0.1228f}, {0.1376f, 0.1228f}, {0.1376f, 0.0163f}};
     Mesh m;
     for (const auto& p : outer) {
-        const V3 n = m.empty() ? V3{0, 0, 1} : V3{};
+        const V3 n = m.empty() ? V3{0, 0, 1} : V3{};  // only the first pair carries the face's normal
         Put(m, {-p.halfX, p.y, 0.8549f}, n, p.uLeft, p.v);
-        Put(m, {p.halfX, p.y, 0.8549f}, {}, p.uRight, p.v);
+        Put(m, {p.halfX, p.y, 0.8549f}, n, p.uRight, p.v);
     }
     for (const auto& p : inner) {
         Put(m, {-p.halfX, p.y, 0.8539f}, {}, FLAT_U, 0.0859f);
         Put(m, {p.halfX, p.y, 0.8539f}, {}, FLAT_U, 0.0859f);
     }
-    m[1].nz = 1;  // the first two vertices carry the outer face's normal
     return m;
 }
 

@@ -7,6 +7,7 @@
 #include "route/route_model.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
+#include "vehicles/vehicle_placing.h"
 
 namespace {
 
@@ -25,36 +26,6 @@ constexpr int REFERENCE_POINT = 9;
 constexpr float EYE_OFFSET = 0.3532f;  // sections toward the front of an unreversed locomotive
 constexpr float EYE_HEIGHT = 0.34f;
 
-// Steps along lane `lane` by x lane-length units, crossing at most one
-// section; a position exactly at the section's length stays in it with
-// fraction 1.
-TrackPosition StepForward(TrackPosition p, int32_t lane, float x)
-{
-    float f = ComputeLaneLengthFactor(lane, p.section);
-    float t = p.fraction * f;
-    t += x;
-    if (t > f) {
-        t -= f;
-        p.section += 1;
-        f = ComputeLaneLengthFactor(lane, p.section);
-    }
-    p.fraction = t / f;
-    return p;
-}
-TrackPosition StepBack(TrackPosition p, int32_t lane, float x)
-{
-    float f = ComputeLaneLengthFactor(lane, p.section);
-    float t = p.fraction * f;
-    t -= x;
-    if (t < 0) {
-        p.section -= 1;
-        f = ComputeLaneLengthFactor(lane, p.section);
-        t += f;
-    }
-    p.fraction = t / f;
-    return p;
-}
-
 void Store(VehiclePlacement& point, TrackPosition p)
 {
     point.section = p.section;
@@ -70,25 +41,25 @@ void LayPoints(VehiclePlacement* points, VehicleState& v, float travel)
     const float distance = std::fabs(travel);
     const int32_t frontLane = points[FIRST_POINT].lane, rearLane = points[LAST_POINT].lane;
     if (v.orientation == 1 && forward) {
-        if (v.isFirst) v.headEnd = StepForward(v.headEnd, frontLane, distance);
+        if (v.isFirst) v.headEnd = WalkLaneForward(v.headEnd, frontLane, distance);
         TrackPosition p = v.headEnd;
-        for (int k = FIRST_POINT; k <= LAST_POINT; ++k) Store(points[k], p = StepBack(p, points[k].lane, GAPS[k]));
-        v.tailEnd = StepBack(p, rearLane, GAPS[LOCO001_POINTS]);
+        for (int k = FIRST_POINT; k <= LAST_POINT; ++k) Store(points[k], p = WalkLaneBack(p, points[k].lane, GAPS[k]));
+        v.tailEnd = WalkLaneBack(p, rearLane, GAPS[LOCO001_POINTS]);
     } else if (v.orientation == 1) {
-        if (v.isLast) v.tailEnd = StepBack(v.tailEnd, rearLane, distance);
+        if (v.isLast) v.tailEnd = WalkLaneBack(v.tailEnd, rearLane, distance);
         TrackPosition p = v.tailEnd;
-        for (int k = LAST_POINT; k >= FIRST_POINT; --k) Store(points[k], p = StepForward(p, points[k].lane, GAPS[k + 1]));
-        v.headEnd = StepForward(p, frontLane, GAPS[0]);
+        for (int k = LAST_POINT; k >= FIRST_POINT; --k) Store(points[k], p = WalkLaneForward(p, points[k].lane, GAPS[k + 1]));
+        v.headEnd = WalkLaneForward(p, frontLane, GAPS[0]);
     } else if (v.orientation == -1 && forward) {
-        if (v.isFirst) v.headEnd = StepForward(v.headEnd, rearLane, distance);
+        if (v.isFirst) v.headEnd = WalkLaneForward(v.headEnd, rearLane, distance);
         TrackPosition p = v.headEnd;
-        for (int k = LAST_POINT; k >= FIRST_POINT; --k) Store(points[k], p = StepBack(p, points[k].lane, GAPS[k + 1]));
-        v.tailEnd = StepBack(p, frontLane, GAPS[0]);
+        for (int k = LAST_POINT; k >= FIRST_POINT; --k) Store(points[k], p = WalkLaneBack(p, points[k].lane, GAPS[k + 1]));
+        v.tailEnd = WalkLaneBack(p, frontLane, GAPS[0]);
     } else if (v.orientation == -1) {
-        if (v.isLast) v.tailEnd = StepBack(v.tailEnd, frontLane, distance);
+        if (v.isLast) v.tailEnd = WalkLaneBack(v.tailEnd, frontLane, distance);
         TrackPosition p = v.tailEnd;
-        for (int k = FIRST_POINT; k <= LAST_POINT; ++k) Store(points[k], p = StepForward(p, points[k].lane, GAPS[k]));
-        v.headEnd = StepForward(p, rearLane, GAPS[LOCO001_POINTS]);
+        for (int k = FIRST_POINT; k <= LAST_POINT; ++k) Store(points[k], p = WalkLaneForward(p, points[k].lane, GAPS[k]));
+        v.headEnd = WalkLaneForward(p, rearLane, GAPS[LOCO001_POINTS]);
     }
     // Any other orientation moves nothing.
 }
@@ -117,14 +88,7 @@ VehicleState LayLoco001OnTrack(TrainState train, VehicleState vehicle, float tim
     vehicle.eyeOffset = -static_cast<float>(vehicle.orientation) * EYE_OFFSET;
     vehicle.eyeHeight = EYE_HEIGHT;
     vehicle.heading = -reference.yaw;
-    vehicle.view.lane = reference.lane;
-    vehicle.view.yaw = reference.yaw;
-    vehicle.view.pitch = reference.pitch;
-    vehicle.view.lateralOffset = reference.lateralOffset;
-    vehicle.view.section = reference.section;
-    vehicle.view.fraction = reference.fraction;
-    vehicle.view.bulgeX = reference.bulgeX;
-    vehicle.view.bulgeZ = reference.bulgeZ;
+    vehicle.view = WithPose(vehicle.view, reference);
     vehicle.centre = TrackPosition{points[SOUND_CENTRE_POINT].section, points[SOUND_CENTRE_POINT].fraction};
 
     // A new lane counts from the next lay-out on; lane 0 cannot be given.

@@ -6,6 +6,7 @@
 
 #include "app/sim_application.h"
 #include "platform/d3dx8.h"
+#include "vehicles/vehicle_placing.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 #include "vehicles/steam/loco001_state.h"
@@ -99,25 +100,6 @@ struct Drawer {
         DrawLoco001Wheel(device, kind);
     }
 };
-
-// The matrix of a group at a posed point, or false when the point lies
-// outside the camera window.  A turned group is drawn facing the other way.
-bool GroupMatrix(const VehiclePlacement& p, const ViewState& camera, int drawDistance, bool turned,
-                 const D3DXMATRIX& world, D3DXMATRIX* group, float* yaw)
-{
-    const int32_t entry = p.section - (camera.section - drawDistance);
-    if (!(0 < entry && entry < 2 * drawDistance)) return false;
-    ViewState q{};
-    q.lane = p.lane;
-    q.section = entry;
-    q.fraction = p.fraction;
-    const D3DXVECTOR3 lanePoint = ComputeLanePoint(q);
-    *yaw = turned ? p.yaw + HALF_TURN : p.yaw;
-    const float pitch = turned ? -p.pitch : p.pitch;
-    *group = RotationX(pitch) * RotationY(*yaw) *
-             Translation(lanePoint.x + p.bulgeX, lanePoint.y + LIFT, lanePoint.z + p.bulgeZ) * world;
-    return true;
-}
 
 void DrawBogie(const Drawer& d, const D3DXMATRIX& g, float spin)
 {
@@ -333,23 +315,23 @@ ParticleDrawEntry RenderLoco001(IDirect3DDevice8* device, D3DMATRIX worldMatrix,
     D3DXMATRIX g;
     float yaw;
 
-    if (!d.inCab && GroupMatrix(points[FRONT_BOGIE], camera, drawDistance, turned(false), world, &g, &yaw))
+    if (!d.inCab && PlaceGroup(points[FRONT_BOGIE], camera, drawDistance, turned(false), LIFT, world, &g, &yaw))
         DrawBogie(d, g, o * t);
-    if (!d.inCab && GroupMatrix(points[REAR_BOGIE], camera, drawDistance, turned(true), world, &g, &yaw))
+    if (!d.inCab && PlaceGroup(points[REAR_BOGIE], camera, drawDistance, turned(true), LIFT, world, &g, &yaw))
         DrawBogie(d, g, -o * t);
-    if (GroupMatrix(points[FRONT_UNIT], camera, drawDistance, turned(false), world, &g, &yaw)) {
+    if (PlaceGroup(points[FRONT_UNIT], camera, drawDistance, turned(false), LIFT, world, &g, &yaw)) {
         UpdateLoco001FrontShadow(yaw);
         DrawEngineUnit(d, g, true, o, a, c, train.reverser);
     }
-    if (GroupMatrix(points[REAR_UNIT], camera, drawDistance, turned(true), world, &g, &yaw)) {
+    if (PlaceGroup(points[REAR_UNIT], camera, drawDistance, turned(true), LIFT, world, &g, &yaw)) {
         UpdateLoco001RearShadow(yaw);
         DrawEngineUnit(d, g, false, -o, b, cRear, train.reverser);
     }
-    if (!d.inCab && GroupMatrix(points[FRONT_TRUCK], camera, drawDistance, turned(false), world, &g, &yaw))
+    if (!d.inCab && PlaceGroup(points[FRONT_TRUCK], camera, drawDistance, turned(false), LIFT, world, &g, &yaw))
         DrawTruck(d, g, o * t);
-    if (!d.inCab && GroupMatrix(points[REAR_TRUCK], camera, drawDistance, turned(true), world, &g, &yaw))
+    if (!d.inCab && PlaceGroup(points[REAR_TRUCK], camera, drawDistance, turned(true), LIFT, world, &g, &yaw))
         DrawTruck(d, g, -o * t);
-    if (GroupMatrix(points[BOILER], camera, drawDistance, turned(false), world, &g, &yaw)) {
+    if (PlaceGroup(points[BOILER], camera, drawDistance, turned(false), LIFT, world, &g, &yaw)) {
         UpdateLoco001BoilerShadow(yaw);
         DrawBoilerUnit(d, g);
     }

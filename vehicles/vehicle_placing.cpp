@@ -1,0 +1,62 @@
+#include "vehicles/vehicle_placing.h"
+
+namespace {
+constexpr float HALF_TURN = 3.1415925f;
+}
+
+TrackPosition WalkLaneForward(TrackPosition p, int32_t lane, float distance)
+{
+    float length = ComputeLaneLengthFactor(lane, p.section);
+    float d = p.fraction * length + distance;
+    if (d > length) {
+        d -= length;
+        p.section += 1;
+        length = ComputeLaneLengthFactor(lane, p.section);
+    }
+    p.fraction = d / length;
+    return p;
+}
+
+TrackPosition WalkLaneBack(TrackPosition p, int32_t lane, float distance)
+{
+    float length = ComputeLaneLengthFactor(lane, p.section);
+    float d = p.fraction * length - distance;
+    if (d < 0) {
+        p.section -= 1;
+        length = ComputeLaneLengthFactor(lane, p.section);
+        d += length;
+    }
+    p.fraction = d / length;
+    return p;
+}
+
+bool PlaceGroup(const VehiclePlacement& p, const ViewState& camera, int drawDistance, bool turned, float lift,
+                const D3DXMATRIX& world, D3DXMATRIX* group, float* yaw)
+{
+    const int32_t entry = p.section - (camera.section - drawDistance);
+    if (!(0 < entry && entry < 2 * drawDistance)) return false;
+    ViewState q{};
+    q.lane = p.lane;
+    q.lateralOffset = p.lateralOffset;
+    q.section = entry;
+    q.fraction = p.fraction;
+    const D3DXVECTOR3 lanePoint = ComputeLanePoint(q);
+    *yaw = turned ? p.yaw + HALF_TURN : p.yaw;
+    const float pitch = turned ? -p.pitch : p.pitch;
+    *group = RotationX(pitch) * RotationY(*yaw) *
+             Translation(lanePoint.x + p.bulgeX, lanePoint.y + lift, lanePoint.z + p.bulgeZ) * world;
+    return true;
+}
+
+ViewState WithPose(ViewState view, const VehiclePlacement& p)
+{
+    view.lane = p.lane;
+    view.yaw = p.yaw;
+    view.pitch = p.pitch;
+    view.lateralOffset = p.lateralOffset;
+    view.section = p.section;
+    view.fraction = p.fraction;
+    view.bulgeX = p.bulgeX;
+    view.bulgeZ = p.bulgeZ;
+    return view;
+}
