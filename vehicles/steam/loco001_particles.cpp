@@ -8,9 +8,9 @@
 
 #include "app/random.h"
 #include "app/sim_application.h"
-#include "platform/d3dx8.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
+#include "vehicles/steam/steam_matrices.h"
 
 namespace {
 
@@ -369,13 +369,9 @@ D3DXMATRIX RingWorld(const RingMount& mount, float across, const VehiclePlacemen
     const float a = Evaluate(mount.along, cp, sp), u = Evaluate(mount.up, cp, sp);
     const float theta = anchor.yaw + mount.yawTurn;
     const float st = std::sin(theta), ct = std::cos(theta);
-    D3DXMATRIX turn, move, m;
-    D3DXMatrixIdentity(&turn);
-    if (mount.frameTurned) D3DXMatrixRotationY(&turn, HALF_TURN);
-    D3DXMatrixTranslation(&move, lanePoint.x + a * st + across * ct, lanePoint.y + u, lanePoint.z + a * ct - across * st);
-    D3DXMatrixMultiply(&m, &turn, &move);
-    D3DXMatrixMultiply(&m, &m, &world);
-    return m;
+    const D3DXMATRIX move =
+        Translation(lanePoint.x + a * st + across * ct, lanePoint.y + u, lanePoint.z + a * ct - across * st);
+    return mount.frameTurned ? RotationY(HALF_TURN) * move * world : move * world;
 }
 
 // The centre of the anchor's lane, or false outside the camera window.
