@@ -8,16 +8,24 @@ JOBS=$(nproc)
 
 run_suite() {
   local dir=$1
+  shift
   # llvmpipe maps and frees large buffers per draw; keep glibc from
-  # returning them to the system each time.
+  # returning them to the system each time.  Test programs run side by
+  # side, so each software renderer gets two threads rather than all cores.
   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=268435456 \
+  LP_NUM_THREADS=2 \
   ALSOFT_DRIVERS=null \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 600
+    ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 900 "$@"
 }
 
 bash tools/setup.sh build
 run_suite build
 
-bash tools/setup.sh build-asan -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan
+# The sanitizer pass: optimised a little (-O1), as unoptimised instrumented
+# code makes the whole-program tests crawl.  Regenerating the demo data is
+# left to the first pass: it checks determinism, not memory safety.
+bash tools/setup.sh build-asan -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite build-asan -E 'DemoDataSet\.MakingItAgainGivesTheSameBytes'
