@@ -66,6 +66,16 @@ TEST_F(LandmarkBuild, FailedBufferLeavesTheTexturesForTheRelease)
     EXPECT_EQ(landmarkStorage.landmarkTextures[0], nullptr);
 }
 
+TEST_F(LandmarkBuild, FailedLockKeepsThatBufferForTheRelease)
+{
+    FailVertexBufferLocks(device, 5);
+    EXPECT_EQ(BuildLandmarkMeshes(device), E_FAIL);
+    EXPECT_NE(landmarkStorage.landmarkMeshes[HILL_SADDLE_WALL_PLUS_Z], nullptr);
+    EXPECT_EQ(landmarkStorage.landmarkMeshes[HILL_SADDLE_WALL_MINUS_Z], nullptr);
+    ReleaseLandmarkMeshes();
+    EXPECT_EQ(landmarkStorage.landmarkMeshes[HILL_SADDLE_WALL_PLUS_Z], nullptr);
+}
+
 // Triangles with area, and their facing: up (clockwise from above) in
 // every band and wall; the fan's too.
 TEST_F(LandmarkBuild, LargeHillTrianglesAndFacing)

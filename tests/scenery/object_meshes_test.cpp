@@ -211,6 +211,21 @@ TEST_F(ObjectBuild, FailedBufferCreationStopsTheBuild)
     EXPECT_EQ(objectStorage.floraTextures[2], nullptr);
 }
 
+// A buffer that cannot be locked stays in its slot, unfilled, for the
+// release; the slots after it are never made.
+TEST_F(ObjectBuild, FailedLockStopsTheBuildAtThatSlot)
+{
+    FailVertexBufferLocks(device, 10);  // the eleventh buffer: A10
+    EXPECT_EQ(BuildObjectMeshes(device), E_FAIL);
+    EXPECT_NE(objectStorage.objectMeshesA[A_MARKER_FRONT], nullptr);
+    EXPECT_NE(objectStorage.objectMeshesA[A_MARKER_BACK], nullptr);
+    EXPECT_EQ(objectStorage.objectMeshesA[A_MARKER_DISC_FRONT], nullptr);
+    EXPECT_EQ(objectStorage.objectMeshesB[0], nullptr);
+    ReleaseObjectMeshes();
+    EXPECT_EQ(objectStorage.objectMeshesA[A_MARKER_BACK], nullptr);
+    EXPECT_EQ(objectStorage.objectMeshesA[0], nullptr);
+}
+
 // Tree picture 7 under neither ending: the textures before it stay, no
 // buffer is made, and the release that follows empties everything.
 class ObjectBuildWithoutTree7 : public SceneryDevice {
