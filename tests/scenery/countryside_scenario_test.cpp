@@ -106,7 +106,7 @@ TEST_F(Countryside, ObjectsAndABoardStandInFrontOfTheCamera)
     ASSERT_GT(bare.width, 0);
     ASSERT_EQ(bare.texels.size(), scenery.texels.size());
     EXPECT_LT(CountTexels(bare, Yellow), 50);
-    EXPECT_GT(CountTexels(scenery, Yellow), 1000);  // the "FRESH MILK" board, facing the camera  // the "FRESH MILK" board, facing the camera
+    EXPECT_GT(CountTexels(scenery, Yellow), 1000);  // the "FRESH MILK" board, facing the camera
     EXPECT_GT(CountTexels(scenery, BrickRed) - CountTexels(bare, BrickRed), 300);
 }
 
