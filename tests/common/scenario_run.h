@@ -22,25 +22,28 @@ constexpr int SCENARIO_SAMPLES_PER_FRAME = 22050 * SCENARIO_FRAME_MS / 1000;
 inline bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
 
 struct ScenarioRun {
-    std::filesystem::path out;
+    std::filesystem::path top;  // the fresh folder
+    std::filesystem::path out;  // where the tool writes: `top`, or a folder in it the tool makes
     bool ok = false;
 
-    // Runs `script` (frame_ms 40 is added) and keeps its outputs in a fresh folder.
-    explicit ScenarioRun(const std::string& script)
+    // Runs `script` (frame_ms 40 is added; the script may set another) and
+    // keeps its outputs in a fresh folder, or in `subfolder` of it.
+    explicit ScenarioRun(const std::string& script, const std::string& subfolder = "")
     {
         const std::string binaryDir = VARNHOLD_BINARY_DIR;
         char dir[] = "/tmp/varnhold-scenario-XXXXXX";
         if (mkdtemp(dir) == nullptr) return;
-        out = dir;
-        std::ofstream(out / "script.txt") << "frame_ms " << SCENARIO_FRAME_MS << "\n" << script;
+        top = dir;
+        out = subfolder.empty() ? top : top / subfolder;
+        std::ofstream(top / "script.txt") << "frame_ms " << SCENARIO_FRAME_MS << "\n" << script;
         const std::string command = "cd '" + binaryDir + "/run' && '" + binaryDir + "/tools/scenario/scenario' '" +
-                                    (out / "script.txt").string() + "' '" + out.string() + "'";
+                                    (top / "script.txt").string() + "' '" + out.string() + "'";
         ok = std::system(command.c_str()) == 0;
     }
     ~ScenarioRun()
     {
         std::error_code ignored;
-        if (!out.empty()) std::filesystem::remove_all(out, ignored);
+        if (!top.empty()) std::filesystem::remove_all(top, ignored);
     }
     ScenarioRun(const ScenarioRun&) = delete;
     ScenarioRun& operator=(const ScenarioRun&) = delete;

@@ -80,17 +80,49 @@ TEST(ScenarioRun, ThreeViewsShowSkyAboveTheRoute)
     EXPECT_NE(shots[1].texels, shots[2].texels);
 }
 
+// Gold lettering of the title logo: bright, yellow, not the sky's blue.
+bool LooksLikeLogoGold(uint32_t t)
+{
+    const int r = (t >> 16) & 0xFF, g = (t >> 8) & 0xFF, b = t & 0xFF;
+    return r > 170 && g > 140 && r > b + 60;
+}
+
+// Share of texels in a box, as fractions of the picture, that `test` accepts.
+template <typename Test>
+double Share(const DecodedImage& image, double left, double top, double right, double bottom, Test test)
+{
+    int hits = 0, count = 0;
+    for (int y = static_cast<int>(top * image.height); y < static_cast<int>(bottom * image.height); ++y) {
+        for (int x = static_cast<int>(left * image.width); x < static_cast<int>(right * image.width); ++x, ++count)
+            hits += test(image.texels[static_cast<size_t>(y) * image.width + x]);
+    }
+    return static_cast<double>(hits) / count;
+}
+
 TEST(ScenarioRun, TitleLogoGoesAtTheFirstKey)
 {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
-    // F12 has no command: only the logo in the middle of the picture changes.
-    ScenarioRun run("frames 12\nshot 3 before\nkey 5 88\nshot 10 after\n");
+    // F12 has no command: only the logo in the middle of the picture
+    // changes.  The outputs go to a folder the tool has to make.
+    ScenarioRun run("frames 12\nshot 0 first\nkey 5 88\nshot 10 after\n", "new/shots");
     ASSERT_TRUE(run.ok);
-    const DecodedImage before = run.Shot("before"), after = run.Shot("after");
-    ASSERT_EQ(before.texels.size(), after.texels.size());
-    EXPECT_GT(MeanDifference(before, after, 0.35, 0.45, 0.65, 0.55), 20.0);
-    EXPECT_LT(MeanDifference(before, after, 0.0, 0.0, 1.0, 0.35), 1.0);
-    EXPECT_LT(MeanDifference(before, after, 0.0, 0.65, 1.0, 1.0), 1.0);
+    const DecodedImage first = run.Shot("first"), after = run.Shot("after");
+    ASSERT_GT(first.width, 0);
+    ASSERT_EQ(first.texels.size(), after.texels.size());
+    // The very first frame: the sky panorama above the horizon at the right,
+    // where the locomotive's boiler leaves the view open, the land below
+    // it, and the title logo's gold letters on its dark panel in the middle.
+    const auto sky = [](uint32_t t) { return LooksLikeSky(t); };
+    const auto land = [](uint32_t t) { return ((t >> 8) & 0xFF) > (t & 0xFF) + 10; };
+    EXPECT_GT(Share(first, 0.8, 0.0, 1.0, 0.4, sky), 0.6);  // white clouds in the rest
+    EXPECT_GT(Share(first, 0.8, 0.52, 1.0, 0.56, land), 0.5);
+    // (The cab's brass fittings behind it are gold as well, but fewer.)
+    const double goldFirst = Share(first, 0.33, 0.44, 0.67, 0.56, LooksLikeLogoGold);
+    EXPECT_GT(goldFirst, 0.1);
+    EXPECT_LT(Share(after, 0.33, 0.44, 0.67, 0.56, LooksLikeLogoGold), goldFirst / 3);
+    EXPECT_GT(MeanDifference(first, after, 0.35, 0.45, 0.65, 0.55), 20.0);
+    EXPECT_LT(MeanDifference(first, after, 0.0, 0.0, 1.0, 0.35), 1.0);
+    EXPECT_LT(MeanDifference(first, after, 0.0, 0.65, 1.0, 1.0), 1.0);
 }
 
 TEST(ScenarioRun, ViewNamesAreSpokenOnlyWithSpeechOn)

@@ -9,11 +9,13 @@
 //                sound library's loopback device (no sound card; repeatable);
 //   times.csv    frame, update_ms, render_ms of every frame.
 // Run it in the run folder (route and texture files); the program's
-// resources are linked in.  Exit status 0, or 1 with a message on stderr.
+// resources are linked in.  OUTDIR is made if it does not exist.  Exit
+// status 0, or 1 with a message on stderr.
 #include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -146,6 +148,9 @@ int main(int argc, char** argv)
     std::string error;
     if (!ParseScenarioScript(text.str(), &script, &error)) return Fail(std::string(argv[1]) + ": " + error);
     const std::string outDir = argv[2];
+    std::error_code dirError;
+    std::filesystem::create_directories(outDir, dirError);
+    if (dirError) return Fail("cannot create " + outDir + ": " + dirError.message());
 
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // llvmpipe maps and frees large buffers per draw
     SetMessageBoxHook(ReportBox);
@@ -159,6 +164,7 @@ int main(int argc, char** argv)
     if (script.drawDistance != 0) app->config.drawDistance = script.drawDistance;
 
     std::ofstream times(outDir + "/times.csv");
+    if (!times) return Fail("cannot write " + outDir + "/times.csv");
     times << "frame,update_ms,render_ms\n";
     std::vector<int16_t> mix;
     const int samplesPerFrame = script.frameMs * MIX_RATE / 1000;

@@ -1,0 +1,176 @@
+// Whole-program runs through the scenario tool, seen from the outside view:
+// the track at the first station and the steam locomotive driven away by
+// its own cab keys.  Frames of 250 ms (the longest the clock takes whole)
+// keep the runs short; the keypad's camera keys and the cab's step keys act
+// once per key press, so the scripts press them in consecutive frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/image.h"
+#include "tests/common/scenario_run.h"
+
+namespace {
+
+constexpr int KEY_COMMA = 51;   // steps the chosen control: raises 0..1 controls, brake toward release
+constexpr int KEY_C = 46;       // reverser
+constexpr int KEY_V = 47;       // train brake
+constexpr int KEY_X = 45;       // regulator
+constexpr int KEY_F2 = 60, KEY_F6 = 64;
+constexpr int KEY_PAD3 = 81, KEY_PAD5 = 76, KEY_PAD8 = 72;
+
+// Script lines pressing `code` once in each of `count` frames from `first`:
+// the keypad's camera keys act in the frame of the key press only.
+std::string PressEachFrame(int first, int count, int code)
+{
+    std::string lines;
+    for (int f = first; f < first + count; ++f) lines += "key " + std::to_string(f) + " " + std::to_string(code) + "\n";
+    return lines;
+}
+
+uint32_t At(const DecodedImage& image, int x, int y) { return image.texels[static_cast<size_t>(y) * image.width + x]; }
+
+int Red(uint32_t t) { return (t >> 16) & 0xFF; }
+int Green(uint32_t t) { return (t >> 8) & 0xFF; }
+int Blue(uint32_t t) { return t & 0xFF; }
+
+// The locomotive's paint: its dark green and its red frames and buffer
+// beams, colours of neither grass, ballast, sky nor smoke.
+bool LooksLikeLocomotive(uint32_t t)
+{
+    const int r = Red(t), g = Green(t), b = Blue(t);
+    const bool darkGreen = g > r + 15 && g > b + 10 && r + g + b < 220;
+    const bool red = r > 80 && r > 2 * g && r > 2 * b;
+    return darkGreen || red;
+}
+
+// The cylinder cocks' vapour drifting past the wheels.
+bool LooksLikeVapour(uint32_t t) { return Red(t) > 215 && Green(t) > 215 && Blue(t) > 215; }
+
+// Ballast and rails: grey, neither green nor blue.
+bool LooksLikeTrack(uint32_t t)
+{
+    const int r = Red(t), g = Green(t), b = Blue(t);
+    return std::abs(r - g) < 14 && std::abs(g - b) < 16 && r + g + b > 300 && r + g + b < 645;
+}
+
+int Channel(uint32_t t, int shift) { return static_cast<int>((t >> shift) & 0xFF); }
+
+bool Differs(uint32_t a, uint32_t b)
+{
+    int sum = 0;
+    for (int shift : {0, 8, 16}) sum += std::abs(Channel(a, shift) - Channel(b, shift));
+    return sum > 60;
+}
+
+// Within the locomotive's outline in `image`: its paint, or a gap in a
+// column with paint less than 9 texels above and below (wheel spokes, rods,
+// the silver of the motion).  The ground under it is outside.
+bool InsideLocomotive(const DecodedImage& image, int x, int y)
+{
+    const auto paintAt = [&](int row) { return row >= 0 && row < image.height && LooksLikeLocomotive(At(image, x, row)); };
+    if (paintAt(y)) return true;
+    bool above = false, below = false;
+    for (int k = 1; k <= 8; ++k) {
+        above = above || paintAt(y - k);
+        below = below || paintAt(y + k);
+    }
+    return above && below;
+}
+
+// Separate stretches of track-coloured texels across row y wider than
+// `minWidth`, allowing gaps of up to 4 texels (rails and sleeper edges).
+int TrackStripsInRow(const DecodedImage& image, int y, int minWidth)
+{
+    int strips = 0, start = -1, gap = 0;
+    for (int x = 0; x <= image.width; ++x) {
+        const bool track = x < image.width && LooksLikeTrack(At(image, x, y));
+        if (track) {
+            if (start < 0) start = x;
+            gap = 0;
+        } else if (start >= 0 && ++gap > 4) {
+            strips += x - gap - start >= minWidth;
+            start = -1;
+            gap = 0;
+        }
+    }
+    return strips;
+}
+
+}  // namespace
+
+TEST(ScenarioOutsideView, SidingBesideTheRunningLinesAtTheFirstStation)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
+    // Train 3, the lone brake van on the siding (lane 4, section 354), the
+    // orbit stopped looking back along the route, the camera drawn back
+    // and raised: the siding runs beside the two running lines and ends at
+    // its track end (section 326) while they go on to train 0.
+    ScenarioRun run("frame_ms 250\nframes 30\n" + PressEachFrame(0, 1, KEY_F2) + PressEachFrame(1, 1, KEY_PAD5) +
+                    PressEachFrame(2, 3, KEY_F6) + PressEachFrame(5, 8, KEY_PAD3) + PressEachFrame(13, 14, KEY_PAD8) +
+                    "shot 28 siding\n");
+    ASSERT_TRUE(run.ok);
+    const DecodedImage shot = run.Shot("siding");
+    ASSERT_GT(shot.width, 0);
+    // Near the camera three tracks side by side: the siding and both lines.
+    int mostStrips = 0;
+    for (int y = static_cast<int>(0.85 * shot.height); y < static_cast<int>(0.95 * shot.height); ++y)
+        mostStrips = std::max(mostStrips, TrackStripsInRow(shot, y, shot.width / 40));
+    EXPECT_GE(mostStrips, 3);
+}
+
+TEST(ScenarioOutsideView, SteamLocomotiveDrivenAwayTurnsItsWheels)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
+    // In the cab of train 0: the brake to release, the reverser notched back
+    // to 0.904 (with full forward gear the wheels slip at once from a
+    // stand), the regulator opened to 0.1.  Then the outside view, its
+    // orbit stopped at about 0.95 rad, a three-quarter view of the left
+    // side: one shot as the train starts, one 15 s later, about one
+    // section on.  The camera follows the locomotive, so its body stays in
+    // place while the wheels, the motion and the ground under it change.
+    // Three later shots, since a whole turn of the cranks between two shots
+    // would leave the running gear looking as it was.
+    const std::string drive = PressEachFrame(1, 1, KEY_V) + PressEachFrame(2, 1, KEY_COMMA) +
+                              PressEachFrame(3, 1, KEY_C) + PressEachFrame(4, 24, KEY_COMMA) +
+                              PressEachFrame(28, 1, KEY_X) + PressEachFrame(29, 10, KEY_COMMA);
+    ScenarioRun run("frame_ms 250\nframes 97\n" + drive + PressEachFrame(39, 1, KEY_F2) +
+                    PressEachFrame(40, 1, KEY_PAD5) + "shot 41 starting\nshot 88 driven1\nshot 92 driven2\nshot 96 driven3\n");
+    ASSERT_TRUE(run.ok);
+    const DecodedImage starting = run.Shot("starting");
+    ASSERT_GT(starting.width, 0);
+    const int top = static_cast<int>(0.35 * starting.height), bottom = static_cast<int>(0.75 * starting.height);
+    const int band = (bottom - top) * starting.width;
+    int mostGearChanged = 0;
+    for (const char* name : {"driven1", "driven2", "driven3"}) {
+        const DecodedImage driven = run.Shot(name);
+        ASSERT_EQ(starting.texels.size(), driven.texels.size()) << name;
+        // The locomotive's paint across the middle band of both shots, in
+        // one place: the outside camera rides with it.
+        int paintStarting = 0, paintBoth = 0, bodyChanged = 0, gearChanged = 0, groundChanged = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < starting.width; ++x) {
+                const uint32_t a = At(starting, x, y), b = At(driven, x, y);
+                const bool paintA = LooksLikeLocomotive(a), paintB = LooksLikeLocomotive(b);
+                paintStarting += paintA;
+                paintBoth += paintA && paintB;
+                bodyChanged += paintA && paintB && Differs(a, b);
+                const bool changed = Differs(a, b) && !LooksLikeVapour(a) && !LooksLikeVapour(b);
+                if (InsideLocomotive(starting, x, y)) gearChanged += changed;
+                else groundChanged += changed;
+            }
+        }
+        EXPECT_GT(paintStarting, band / 20) << name;
+        EXPECT_GT(paintBoth, paintStarting * 6 / 10) << name;  // vapour drifts over some
+        EXPECT_LT(bodyChanged, paintBoth / 20) << name;
+        // The ground has moved under it: sleepers, platform joints, patches.
+        EXPECT_GT(groundChanged, band / 100) << name;
+        mostGearChanged = std::max(mostGearChanged, gearChanged);
+    }
+    // Wheels, rods and crossheads turned: within the locomotive's outline
+    // some hundreds of texels changed (a whole turn leaves about 150, the
+    // ground seen through the wheels).
+    EXPECT_GT(mostGearChanged, 600);
+}
