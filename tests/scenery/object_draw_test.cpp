@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/object_selection.h"
 #include "app/random.h"
 #include "scenery/object_draw.h"
 #include "tests/scenery/scenery_fixture.h"
@@ -301,6 +302,38 @@ TEST_F(ObjectDrawing, FloraAndPondsDrawAsBuilt)
     EXPECT_EQ(DrawnSlots(), (std::vector<std::string>{"B54", "B55", "B56", "B57"}));
     EXPECT_EQ(Calls("DrawPrimitive").back()->args[0], static_cast<uint64_t>(D3DPT_TRIANGLEFAN));
     EXPECT_TRUE(Calls("SetRenderState").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's two passes over the object table with this module's drawer:
+// tree shadows within 25 sections only, and the wind pump's state kept in
+// the table from one frame to the next.
+TEST_F(ObjectDrawing, FramePassesKeepTheAnimationInTheTable)
+{
+    SimApplication& app = Application();
+    IDirect3DDevice8* const savedDevice = app.device;
+    app.device = device;
+    app.camera.view = camera;
+    app.frame.frameTime = 0.25f;
+    ObjectRecord* table = app.route.objects;
+    const ObjectRecord saved[5] = {table[0], table[1], table[2], table[3], table[4]};
+    table[0] = Record(OBJECT_TREE_SHADOW_TYPE, 0, S - 25, 5, 50);
+    table[1] = Record(OBJECT_WIND_PUMP_PLAIN, 1, S, 4, 0);
+    table[2] = Record(OBJECT_TREE_SHADOW_TYPE, 0, S + 25, 5, 50);
+    table[3] = Record(OBJECT_TREE_SHADOW_TYPE, 0, S + 30, 5, 50);
+    table[4] = ObjectRecord{};
+    DrawLinesideObjects(app);
+    DrawLinesideObjects(app);
+    int shadows = 0;
+    for (const std::string& s : DrawnSlots()) shadows += s == "A20";
+    EXPECT_EQ(shadows, 4);  // two records, two frames
+    EXPECT_FLOAT_EQ(table[1].swingPhase, 0.25f);
+    EXPECT_FLOAT_EQ(table[1].rotorAngle, 1.0f);
+    for (int i = 0; i < 5; ++i) table[i] = saved[i];
+    app.device = savedDevice;
 }
 
 }  // namespace
