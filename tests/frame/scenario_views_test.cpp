@@ -49,13 +49,6 @@ bool LooksLikeLocomotive(uint32_t t)
 // The cylinder cocks' vapour drifting past the wheels.
 bool LooksLikeVapour(uint32_t t) { return Red(t) > 215 && Green(t) > 215 && Blue(t) > 215; }
 
-// Ballast and rails: grey, neither green nor blue.
-bool LooksLikeTrack(uint32_t t)
-{
-    const int r = Red(t), g = Green(t), b = Blue(t);
-    return std::abs(r - g) < 14 && std::abs(g - b) < 16 && r + g + b > 300 && r + g + b < 645;
-}
-
 int Channel(uint32_t t, int shift) { return static_cast<int>((t >> shift) & 0xFF); }
 
 bool Differs(uint32_t a, uint32_t b)
@@ -80,45 +73,58 @@ bool InsideLocomotive(const DecodedImage& image, int x, int y)
     return above && below;
 }
 
-// Separate stretches of track-coloured texels across row y wider than
-// `minWidth`, allowing gaps of up to 4 texels (rails and sleeper edges).
-int TrackStripsInRow(const DecodedImage& image, int y, int minWidth)
+// The buffer stop's red, brighter than any red of the trains in the
+// distance, which the haze dims.
+bool LooksLikeBufferStopRed(uint32_t t) { return Red(t) > 150 && Green(t) < 70 && Blue(t) < 70; }
+
+bool LooksLikeGrass(uint32_t t) { return Green(t) > Red(t) + 8 && Green(t) > Blue(t) + 8; }
+
+// Share of grass in a box of texels, clipped to the picture.
+double GrassShare(const DecodedImage& image, int left, int top, int right, int bottom)
 {
-    int strips = 0, start = -1, gap = 0;
-    for (int x = 0; x <= image.width; ++x) {
-        const bool track = x < image.width && LooksLikeTrack(At(image, x, y));
-        if (track) {
-            if (start < 0) start = x;
-            gap = 0;
-        } else if (start >= 0 && ++gap > 4) {
-            strips += x - gap - start >= minWidth;
-            start = -1;
-            gap = 0;
-        }
+    int grass = 0, count = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, image.width); ++x, ++count)
+            grass += LooksLikeGrass(At(image, x, y));
     }
-    return strips;
+    return count > 0 ? static_cast<double>(grass) / count : 0.0;
 }
 
 }  // namespace
 
-TEST(ScenarioOutsideView, SidingBesideTheRunningLinesAtTheFirstStation)
+TEST(ScenarioOutsideView, SidingEndsAtItsBufferStopBesideTheRunningLines)
 {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
     // Train 3, the lone brake van on the siding (lane 4, section 354), the
     // orbit stopped looking back along the route, the camera drawn back
-    // and raised: the siding runs beside the two running lines and ends at
-    // its track end (section 326) while they go on to train 0.
+    // and raised over train 2's wagons: the siding runs on beside the two
+    // running lines to its track end at section 326 (code 48), where the
+    // buffer stop stands, while the lines go on to trains 0 and 1.
     ScenarioRun run("frame_ms 250\nframes 30\n" + PressEachFrame(0, 1, KEY_F2) + PressEachFrame(1, 1, KEY_PAD5) +
                     PressEachFrame(2, 3, KEY_F6) + PressEachFrame(5, 8, KEY_PAD3) + PressEachFrame(13, 14, KEY_PAD8) +
                     "shot 28 siding\n");
     ASSERT_TRUE(run.ok);
     const DecodedImage shot = run.Shot("siding");
     ASSERT_GT(shot.width, 0);
-    // Near the camera three tracks side by side: the siding and both lines.
-    int mostStrips = 0;
-    for (int y = static_cast<int>(0.85 * shot.height); y < static_cast<int>(0.95 * shot.height); ++y)
-        mostStrips = std::max(mostStrips, TrackStripsInRow(shot, y, shot.width / 40));
-    EXPECT_GE(mostStrips, 3);
+    // The buffer stop, far off in the middle of the picture.
+    int left = shot.width, right = -1, top = shot.height, bottom = -1, red = 0;
+    for (int y = static_cast<int>(0.15 * shot.height); y < static_cast<int>(0.35 * shot.height); ++y) {
+        for (int x = static_cast<int>(0.4 * shot.width); x < static_cast<int>(0.6 * shot.width); ++x) {
+            if (!LooksLikeBufferStopRed(At(shot, x, y))) continue;
+            ++red;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(red, 10);
+    EXPECT_LT(right - left, shot.width / 40);  // one small object
+    // Track under it, grass beyond it: the siding ends there.  Beside it,
+    // beyond its rows, the ballast of the running lines goes on.
+    EXPECT_LT(GrassShare(shot, left, bottom + 2, right + 1, bottom + 9), 0.3);
+    EXPECT_GT(GrassShare(shot, left, top - 9, right + 1, top - 2), 0.7);
+    EXPECT_LT(GrassShare(shot, right + 8, top - 9, right + 30, top - 2), 0.7);
 }
 
 TEST(ScenarioOutsideView, SteamLocomotiveDrivenAwayTurnsItsWheels)
@@ -170,7 +176,7 @@ TEST(ScenarioOutsideView, SteamLocomotiveDrivenAwayTurnsItsWheels)
         mostGearChanged = std::max(mostGearChanged, gearChanged);
     }
     // Wheels, rods and crossheads turned: within the locomotive's outline
-    // some hundreds of texels changed (a whole turn leaves about 150, the
-    // ground seen through the wheels).
-    EXPECT_GT(mostGearChanged, 600);
+    // thousands of texels changed (9,000 to 12,000 here; three frames after
+    // the start, with the smoke and vapour already moving, about 1,000).
+    EXPECT_GT(mostGearChanged, 4000);
 }
