@@ -42,6 +42,8 @@ void MakeCabTextures(DataSet& set);     // cabgen1 to cabgen5, cab001a-d, cab101
 void MakeVehicleTextures(DataSet& set); // loco001a-d, Loco101a, stoc001-007
 // Paints the regions of steam locomotive atlas 0..3 ("loco001a".."loco001d").
 void PaintLoco001Atlas(Image& img, int atlas);
+// Paints the regions of rolling-stock type 1..7's atlas ("stoc001".."stoc007").
+void PaintStockAtlas(Image& img, int type);
 // The steam cab: the regions of its atlases 0..3 ("cab001a".."cab001d"),
 // its dial atlas cabgen1, and the regions of cabgen2 it maps.
 void PaintCab001Atlas(Image& img, int atlas);

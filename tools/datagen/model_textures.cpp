@@ -435,6 +435,7 @@ void MakeVehicleTextures(DataSet& set)
     };
     for (int i = 0; i < 7; ++i) {
         Image img = Painted(stock[i].width, stock[i].height, stock[i].colour, 321 + i, 8);
+        PaintStockAtlas(img, i + 1);
         DrawStockWheels(img, *stock[i].wheels, Rgb8(44, 40, 38));
         AddTexture(set, "stoc00" + std::to_string(i + 1), img, TextureFile::PngWithAlpha);
     }
