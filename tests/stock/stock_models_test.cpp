@@ -177,3 +177,67 @@ TEST(StockModel, FacesDrawnWithCullingShowTowardTheirNormals)
         }
     }
 }
+
+TEST(StockModel, SpotValuesOfTheBodies)
+{
+    auto vertices = [](int type, int slot) {
+        for (const StockSlot& s : STOCK_TYPES[type - 1].body().slots)
+            if (s.slot == slot) {
+                int written = 0;
+                return Write(s, &written);
+            }
+        return std::vector<SceneVertex>{};
+    };
+    enum Field { X, Y, Z, NX, NY, NZ, U, V };
+    auto field = [](const SceneVertex& v, Field f) {
+        const float all[8] = {v.x, v.y, v.z, v.nx, v.ny, v.nz, v.u, v.v};
+        return all[f];
+    };
+    struct Case {
+        int type, slot, vertex;
+        Field field;
+        float expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {2, 18, 0, X, 0.137208f, "roof eave meets the wall"},
+        {2, 18, 0, Y, 0.352714f, "roof eave height"},
+        {2, 18, 0, V, 0.0273f, "eave takes the wall's top v"},
+        {2, 18, 8, Y, 0.3865f, "roof apex"},
+        {2, 27, 1, Z, -0.1f + 0.02f, "-x disc moved 0.2 toward -z"},
+        {2, 27, 0, NX, -1.0f, "-x disc faces -x"},
+        {4, 18, 0, V, 0.0137f, "van's eave v"},
+        {4, 14, 0, Y, 0.074f, "upper footboard 0.046 above the lower"},
+        {4, 39, 0, Z, -0.2745f, "second handrail 0.0785 behind the first"},
+        {4, 40, 2, X, 0.1554f, "handrail mirrored to +x"},
+        {4, 27, 3, X, -0.1f + 0.018f * std::cos(3.1415925f / 5), "-z buffer rim not turned"},
+        {5, 31, 1, NZ, 5.0f, "ring A normals lean along the axis"},
+        {5, 31, 1, NY, -1.0f, "lowest ring A point"},
+        {5, 33, 40, Y, 0.2214f - 0.1083f, "barrel closes at the bottom"},
+        {5, 55, 0, U, 0.6856f, "+x platform's u stays with z"},
+        {5, 55, 0, Z, -0.1167f, "+x platform is the half turn"},
+        {5, 57, 0, Z, 0.02f, "+x ladder pairs swapped"},
+        {5, 57, 0, V, 0.6446f, "+x ladder texture by vertex index"},
+        {5, 16, 1, Z, -0.1291f, "-z hub 0.0001 inside"},
+        {6, 45, 7, V, 0.8164f, "-z end section's odd v"},
+        {6, 45, 5, V, 0.8174f, "-z end section's other v"},
+        {6, 71, 0, U, 0.9834f, "-z fascia's first u"},
+        {6, 57, 4, Y, 0.3712f, "-z overhang's lower edge"},
+        {6, 56, 4, Y, 0.3718f, "+z overhang's lower edge"},
+        {6, 61, 2, Y, 0.4119f, "raised roof held to four decimals"},
+        {6, 12, 12, NX, -1.0f, "barrel lit on its outermost line"},
+        {6, 12, 12, X, -0.1314f, "outermost ring point"},
+        {7, 57, 6, Y, 0.3805f, "same overhang as the coach"},
+        {7, 54, 0, Y, 0.347f, "gable fan from the eave's foot"},
+        {7, 44, 9, X, 0.1583f, "box ring spans the walls"},
+        {7, 46, 4, U, 0.8096f, "+x wall's lower band runs the other way"},
+        {1, 17, 0, Z, -0.6167f, "-z cap pairs keep x"},
+        {1, 17, 0, X, -0.1301f, "-z cap pairs keep x"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SceneVertex> v = vertices(c.type, c.slot);
+        ASSERT_GT(v.size(), static_cast<size_t>(c.vertex)) << c.what;
+        EXPECT_NEAR(field(v[c.vertex], c.field), c.expected, 2e-6f)
+            << "type " << c.type << " slot " << c.slot << " vertex " << c.vertex << ": " << c.what;
+    }
+}

@@ -34,7 +34,6 @@ void SideWall(VertexSink& out)
         out.Put(-WALL_X, p.y, -END_Z, p.n, 1.0f, p.v);
     }
 }
-void SideWallRight(VertexSink& out) { out.HalfTurn(SideWall); }
 
 // Slot 13: outer lip, rim top, inner wall, floor, inner wall, rim top,
 // outer lip, as (z +end / z -end) pairs across the wagon.
@@ -73,7 +72,6 @@ void EndWall(VertexSink& out)
     };
     PutRows(out, rows);
 }
-void EndWallRear(VertexSink& out) { out.HalfTurn(EndWall); }
 
 // Slots 16 and 17: the cap over an end wall's top edge, seen from above
 // over the three edges, then from below on the way back.
@@ -98,9 +96,7 @@ void CapFront(VertexSink& out) { Cap(out, CAP_INNER_Z, END_Z); }
 void CapRear(VertexSink& out) { Cap(out, -END_Z, -CAP_INNER_Z); }
 
 void CouplingTopFront(VertexSink& out) { CouplingTop(out, TIP_Z, SHORT_COUPLING); }
-void CouplingTopRear(VertexSink& out) { out.HalfTurn(CouplingTopFront); }
 void CouplingSidesFront(VertexSink& out) { CouplingSides(out, TIP_Z, SHORT_COUPLING); }
-void CouplingSidesRear(VertexSink& out) { out.HalfTurn(CouplingSidesFront); }
 
 // Slots 22 to 25: one buffer at each end, diagonally opposite; the -z one
 // is the +z one moved across and reflected in z, not turned.
@@ -122,7 +118,6 @@ void BufferBandRear(VertexSink& out)
 }
 
 void PlateFront(VertexSink& out) { EndPlate(out, 0.62f, {0.7754f, 0.9355f, 1.0f}); }
-void PlateRear(VertexSink& out) { out.HalfTurn(PlateFront); }
 
 // Slot 28: a flat bar leaving the +x wall, running 0.0075 proud of it
 // diagonally down toward the +z end, and returning to the wall.
@@ -137,16 +132,18 @@ void Bar(VertexSink& out)
     };
     PutRows(out, rows);
 }
-void BarLeft(VertexSink& out) { out.HalfTurn(Bar); }
 
 constexpr StockSlot SLOTS[] = {
-    {11, 8, SideWall},           {12, 8, SideWallRight},       {13, 28, Inside},
-    {14, 12, EndWall},           {15, 12, EndWallRear},        {16, 20, CapFront},
-    {17, 20, CapRear},           {18, 10, CouplingTopFront},   {19, 10, CouplingTopRear},
-    {20, 20, CouplingSidesFront}, {21, 20, CouplingSidesRear}, {22, 22, BufferFront},
-    {23, 22, BufferBandFront},   {24, 22, BufferRear},         {25, 22, BufferBandRear},
-    {26, 6, PlateFront},         {27, 6, PlateRear},           {28, 8, Bar},
-    {29, 8, BarLeft},
+    {11, 8, SideWall},                         {12, 8, HalfTurned<SideWall>},
+    {13, 28, Inside},                          {14, 12, EndWall},
+    {15, 12, HalfTurned<EndWall>},             {16, 20, CapFront},
+    {17, 20, CapRear},                         {18, 10, CouplingTopFront},
+    {19, 10, HalfTurned<CouplingTopFront>},    {20, 20, CouplingSidesFront},
+    {21, 20, HalfTurned<CouplingSidesFront>},  {22, 22, BufferFront},
+    {23, 22, BufferBandFront},                 {24, 22, BufferRear},
+    {25, 22, BufferBandRear},                  {26, 6, PlateFront},
+    {27, 6, HalfTurned<PlateFront>},           {28, 8, Bar},
+    {29, 8, HalfTurned<Bar>},
 };
 
 constexpr StockDrawStep DRAW_LIST[] = {

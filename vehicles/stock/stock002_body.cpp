@@ -21,7 +21,6 @@ void UnderPlate(VertexSink& out)
     const float yz[4][2] = {{0.086f, 0.4483f}, {0.086f, -0.4483f}, {0.0645f, 0.1494f}, {0.0645f, -0.1494f}};
     for (const auto& p : yz) out.Put(-0.0525f, p[0], p[1], ZERO_N, 0.9922f, PLAIN_V);
 }
-void UnderPlateRight(VertexSink& out) { out.HalfTurn(UnderPlate); }
 
 // Slots 11 to 16: a fitting 0.043 square and 0.0807 long under each side,
 // drawn as its two end plates and a lengthwise plate through its middle.
@@ -44,9 +43,6 @@ void FittingMiddle(VertexSink& out)
                             {FITTING_LOW_Y, -FITTING_FAR_Z}, {FITTING_HIGH_Y, -FITTING_FAR_Z}};
     for (const auto& p : yz) out.Put(-FITTING_MID_X, p[0], p[1], ZERO_N, 0.9922f, PLAIN_V);
 }
-void FittingInnerEndRight(VertexSink& out) { out.HalfTurn(FittingInnerEnd); }
-void FittingMiddleRight(VertexSink& out) { out.HalfTurn(FittingMiddle); }
-void FittingOuterEndRight(VertexSink& out) { out.HalfTurn(FittingOuterEnd); }
 
 // Slot 17: both side walls (down to y 0.04) and both end walls (down to
 // y 0.091) in one strip that turns each corner through two triangles
@@ -74,7 +70,6 @@ void Shell(VertexSink& out)
 // Slots 18 to 20: the arched roof and its two ends.
 void Roof(VertexSink& out) { ArchedRoof(out, END_Z, 0.0273f); }
 void RoofEnd(VertexSink& out) { ArchedRoofEnd(out, END_Z, 0.9453f, PLAIN_V); }
-void RoofEndRear(VertexSink& out) { out.HalfTurn(RoofEnd); }
 
 constexpr CouplingMap COUPLING = {
     {0.3477f, 0.3477f, 0.3608f, 0.3912f, 0.4063f},
@@ -84,9 +79,7 @@ constexpr CouplingMap COUPLING = {
     {0.6875f, 0.6875f, 0.7148f, 0.7773f, 0.8086f, 0.8711f, 0.9023f, 0.9648f, 1.0f, 1.0f},
 };
 void CouplingTopFront(VertexSink& out) { CouplingTop(out, TIP_Z, COUPLING); }
-void CouplingTopRear(VertexSink& out) { out.HalfTurn(CouplingTopFront); }
 void CouplingSidesFront(VertexSink& out) { CouplingSides(out, TIP_Z, COUPLING); }
-void CouplingSidesRear(VertexSink& out) { out.HalfTurn(CouplingSidesFront); }
 
 // Slots 25 to 28: a dished disc of radius 0.02 low on each side wall, its
 // centre 0.005 deeper than its rim, and its rim band.  The -x pair is the
@@ -117,7 +110,6 @@ void DiscLeft(VertexSink& out) { out.MirrorX(DiscMoved); }
 void DiscBandLeft(VertexSink& out) { out.MirrorX(DiscBandMoved); }
 
 void FittingFront(VertexSink& out) { EndPlate(out, 0.67f, {0.5508f, 0.8711f, 1.0f}); }
-void FittingRear(VertexSink& out) { out.HalfTurn(FittingFront); }
 
 // Slot 32: a thin bar 0.0075 proud of the +x wall rising toward +z at
 // mid-length: its lower end face, outer face and upper end face.
@@ -132,17 +124,20 @@ void Bar(VertexSink& out)
     };
     PutRows(out, rows);
 }
-void BarLeft(VertexSink& out) { out.HalfTurn(Bar); }
 
 constexpr StockSlot SLOTS[] = {
-    {9, 4, UnderPlate},           {10, 4, UnderPlateRight},      {11, 4, FittingInnerEnd},
-    {12, 4, FittingMiddle},       {13, 4, FittingOuterEnd},      {14, 4, FittingInnerEndRight},
-    {15, 4, FittingMiddleRight},  {16, 4, FittingOuterEndRight}, {17, 16, Shell},
-    {18, 18, Roof},               {19, 10, RoofEnd},             {20, 10, RoofEndRear},
-    {21, 10, CouplingTopFront},   {22, 10, CouplingTopRear},     {23, 20, CouplingSidesFront},
-    {24, 20, CouplingSidesRear},  {25, 22, Disc},                {26, 22, DiscBand},
-    {27, 22, DiscLeft},           {28, 22, DiscBandLeft},        {30, 6, FittingFront},
-    {31, 6, FittingRear},         {32, 8, Bar},                  {33, 8, BarLeft},
+    {9, 4, UnderPlate},                        {10, 4, HalfTurned<UnderPlate>},
+    {11, 4, FittingInnerEnd},                  {12, 4, FittingMiddle},
+    {13, 4, FittingOuterEnd},                  {14, 4, HalfTurned<FittingInnerEnd>},
+    {15, 4, HalfTurned<FittingMiddle>},        {16, 4, HalfTurned<FittingOuterEnd>},
+    {17, 16, Shell},                           {18, 18, Roof},
+    {19, 10, RoofEnd},                         {20, 10, HalfTurned<RoofEnd>},
+    {21, 10, CouplingTopFront},                {22, 10, HalfTurned<CouplingTopFront>},
+    {23, 20, CouplingSidesFront},              {24, 20, HalfTurned<CouplingSidesFront>},
+    {25, 22, Disc},                            {26, 22, DiscBand},
+    {27, 22, DiscLeft},                        {28, 22, DiscBandLeft},
+    {30, 6, FittingFront},                     {31, 6, HalfTurned<FittingFront>},
+    {32, 8, Bar},                              {33, 8, HalfTurned<Bar>},
 };
 
 constexpr StockDrawStep DRAW_LIST[] = {

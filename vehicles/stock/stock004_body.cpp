@@ -20,7 +20,6 @@ void UnderPlate(VertexSink& out)
     const float yz[4][2] = {{0.086f, 0.4f}, {0.086f, -0.4f}, {0.0645f, 0.1494f}, {0.0645f, -0.1494f}};
     for (const auto& p : yz) out.Put(-0.0525f, p[0], p[1], ZERO_N, FLAT, FLAT);
 }
-void UnderPlateRight(VertexSink& out) { out.HalfTurn(UnderPlate); }
 
 // Slot 11: the -x skirt, its outer face then its inner face, which looks
 // toward the centre line so that the skirt shows from both sides.
@@ -38,7 +37,6 @@ void Skirt(VertexSink& out)
         out.Put(-SKIRT_X, r.y, -SKIRT_Z, r.n, 0.9648f, r.v);
     }
 }
-void SkirtRight(VertexSink& out) { out.HalfTurn(Skirt); }
 
 // Slots 13 and 14: the -x footboards: a top face from the skirt out to the
 // edge, a downward strip back 0.0045 inside the edge, a face sloping down
@@ -54,8 +52,6 @@ void Footboard(VertexSink& out, float y)
 }
 void LowerFootboard(VertexSink& out) { Footboard(out, 0.028f); }
 void UpperFootboard(VertexSink& out) { Footboard(out, 0.028f + 0.046f); }
-void LowerFootboardRight(VertexSink& out) { out.HalfTurn(LowerFootboard); }
-void UpperFootboardRight(VertexSink& out) { out.HalfTurn(UpperFootboard); }
 
 // Slot 17: the walls as one band round the body; each face two corners,
 // each corner at the foot, then at the eaves.
@@ -81,12 +77,9 @@ void Walls(VertexSink& out)
 
 void Roof(VertexSink& out) { ArchedRoof(out, END_Z, 0.0137f); }
 void Gable(VertexSink& out) { ArchedRoofEnd(out, END_Z, 0.9453f, FLAT); }
-void GableRear(VertexSink& out) { out.HalfTurn(Gable); }
 
 void CouplingTopFront(VertexSink& out) { CouplingTop(out, TIP_Z, SHORT_COUPLING); }
-void CouplingTopRear(VertexSink& out) { out.HalfTurn(CouplingTopFront); }
 void CouplingSidesFront(VertexSink& out) { CouplingSides(out, TIP_Z, SHORT_COUPLING); }
-void CouplingSidesRear(VertexSink& out) { out.HalfTurn(CouplingSidesFront); }
 
 // Slots 25 to 28: one buffer at each end, diagonally opposite; the -z one
 // is the +z one moved across and reflected in z, so its rim runs the other
@@ -105,7 +98,6 @@ void BufferRear(VertexSink& out)
 void BufferBandRear(VertexSink& out) { BufferBand(out, -BUFFER_X, BUFFER_Y, -BUFFER_RIM_Z, -BUFFER_BACK_Z, 0.959f, FLAT); }
 
 void PlateFront(VertexSink& out) { EndPlate(out, 0.67f, {0.7754f, 0.9355f, 1.0f}); }
-void PlateRear(VertexSink& out) { out.HalfTurn(PlateFront); }
 
 // Slots 32 to 37: three boxes inside the body whose long faces lie in the
 // side walls' planes, every face looking into its box.  Each box is two
@@ -175,17 +167,22 @@ void RailRight(VertexSink& out) { out.MirrorX(Rail); }
 void RailBehindRight(VertexSink& out) { out.MirrorX(RailBehind); }
 
 constexpr StockSlot SLOTS[] = {
-    {9, 4, UnderPlate},            {10, 4, UnderPlateRight},      {11, 8, Skirt},
-    {12, 8, SkirtRight},           {13, 8, LowerFootboard},       {14, 8, UpperFootboard},
-    {15, 8, LowerFootboardRight},  {16, 8, UpperFootboardRight},  {17, 16, Walls},
-    {18, 18, Roof},                {19, 10, Gable},               {20, 10, GableRear},
-    {21, 10, CouplingTopFront},    {22, 10, CouplingTopRear},     {23, 20, CouplingSidesFront},
-    {24, 20, CouplingSidesRear},   {25, 22, BufferFront},         {26, 22, BufferBandFront},
-    {27, 22, BufferRear},          {28, 22, BufferBandRear},      {30, 6, PlateFront},
-    {31, 6, PlateRear},            {32, 8, BoxATop},              {33, 8, BoxASides},
-    {34, 8, BoxBTop},              {35, 8, BoxBSides},            {36, 8, BoxCTop},
-    {37, 8, BoxCSides},            {38, 8, Rail},                 {39, 8, RailBehind},
-    {40, 8, RailRight},            {41, 8, RailBehindRight},
+    {9, 4, UnderPlate},                        {10, 4, HalfTurned<UnderPlate>},
+    {11, 8, Skirt},                            {12, 8, HalfTurned<Skirt>},
+    {13, 8, LowerFootboard},                   {14, 8, UpperFootboard},
+    {15, 8, HalfTurned<LowerFootboard>},       {16, 8, HalfTurned<UpperFootboard>},
+    {17, 16, Walls},                           {18, 18, Roof},
+    {19, 10, Gable},                           {20, 10, HalfTurned<Gable>},
+    {21, 10, CouplingTopFront},                {22, 10, HalfTurned<CouplingTopFront>},
+    {23, 20, CouplingSidesFront},              {24, 20, HalfTurned<CouplingSidesFront>},
+    {25, 22, BufferFront},                     {26, 22, BufferBandFront},
+    {27, 22, BufferRear},                      {28, 22, BufferBandRear},
+    {30, 6, PlateFront},                       {31, 6, HalfTurned<PlateFront>},
+    {32, 8, BoxATop},                          {33, 8, BoxASides},
+    {34, 8, BoxBTop},                          {35, 8, BoxBSides},
+    {36, 8, BoxCTop},                          {37, 8, BoxCSides},
+    {38, 8, Rail},                             {39, 8, RailBehind},
+    {40, 8, RailRight},                        {41, 8, RailBehindRight},
 };
 
 constexpr StockDrawStep DRAW_LIST[] = {

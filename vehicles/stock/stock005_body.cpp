@@ -88,7 +88,6 @@ void SideSill(VertexSink& out)
         out.Put(p.x, p.y, -SILL_Z, p.n, 1.0f, p.v);
     }
 }
-void SideSillRight(VertexSink& out) { out.HalfTurn(SideSill); }
 
 // Slot 19: the deck between the tank and the end beam, facing up.
 void Deck(VertexSink& out)
@@ -99,7 +98,6 @@ void Deck(VertexSink& out)
     };
     PutRows(out, rows);
 }
-void DeckRear(VertexSink& out) { out.HalfTurn(Deck); }
 
 // Slot 21: the end beam at the +z end, one sheet at z 0.6833: its back
 // face (toward the vehicle), its front face, then a deck plate on top.
@@ -119,7 +117,6 @@ void EndBeam(VertexSink& out)
         out.Put(+p.x, p.y, p.z, p.n, p.u, FLAT);
     }
 }
-void EndBeamRear(VertexSink& out) { out.HalfTurn(EndBeam); }
 
 // Slots 31 to 35: the tank about the axis (x 0, y 0.2214): end cap cone,
 // chamfer from ring A (radius 0.1) to ring B (radius 0.1083), barrel,
@@ -202,9 +199,7 @@ void DomeLid(VertexSink& out)
 // Slots 48 to 51: the couplings, tips at z +-0.7333.
 constexpr float TIP_Z = 0.7333f;
 void CouplingTopFront(VertexSink& out) { CouplingTop(out, TIP_Z, SHORT_COUPLING); }
-void CouplingTopRear(VertexSink& out) { out.HalfTurn(CouplingTopFront); }
 void CouplingSidesFront(VertexSink& out) { CouplingSides(out, TIP_Z, SHORT_COUPLING); }
-void CouplingSidesRear(VertexSink& out) { out.HalfTurn(CouplingSidesFront); }
 
 // Slot 53: the raised plate on the dome's +z side, level with the lid,
 // its sides sloping inward down into the tank.
@@ -265,7 +260,6 @@ void LadderLeft(VertexSink& out) { Ladder(out, -1); }
 void LadderRight(VertexSink& out) { Ladder(out, +1); }
 
 void PlateFront(VertexSink& out) { EndPlate(out, 0.6866f, {0.7754f, 0.9355f, 1.0f}); }
-void PlateRear(VertexSink& out) { out.HalfTurn(PlateFront); }
 
 // Slots 60 to 63: a small disc of radius 0.02 on the outside of each side
 // sill, on the +z half: a flat cone whose hub lies 0.005 inside its rim,
@@ -312,18 +306,24 @@ void GuardRail(VertexSink& out)
 }
 
 constexpr StockSlot SLOTS[] = {
-    {11, 4, BottomPlate},         {12, 4, UprightPlate},        {13, 4, UprightPlateRear},
-    {14, 18, SmallCylinderFront}, {15, 18, SmallCylinderWall},  {16, 18, SmallCylinderRear},
-    {17, 12, SideSill},           {18, 12, SideSillRight},      {19, 4, Deck},
-    {20, 4, DeckRear},            {21, 18, EndBeam},            {22, 18, EndBeamRear},
-    {31, 42, TankCapFront},       {32, 42, TankChamferFront},   {33, 42, TankBarrel},
-    {34, 42, TankChamferRear},    {35, 42, TankCapRear},        {36, 34, DomeWall},
-    {37, 34, DomeLid},            {48, 10, CouplingTopFront},   {49, 10, CouplingTopRear},
-    {50, 20, CouplingSidesFront}, {51, 20, CouplingSidesRear},  {53, 12, RaisedPlate},
-    {54, 8, PlatformLeft},        {55, 8, PlatformRight},       {56, 12, LadderLeft},
-    {57, 12, LadderRight},        {58, 6, PlateFront},          {59, 6, PlateRear},
-    {60, 22, DiscFace},           {61, 22, DiscRim},            {62, 22, DiscFaceLeft},
-    {63, 22, DiscRimLeft},        {64, 10, GuardRail},
+    {11, 4, BottomPlate},                      {12, 4, UprightPlate},
+    {13, 4, UprightPlateRear},                 {14, 18, SmallCylinderFront},
+    {15, 18, SmallCylinderWall},               {16, 18, SmallCylinderRear},
+    {17, 12, SideSill},                        {18, 12, HalfTurned<SideSill>},
+    {19, 4, Deck},                             {20, 4, HalfTurned<Deck>},
+    {21, 18, EndBeam},                         {22, 18, HalfTurned<EndBeam>},
+    {31, 42, TankCapFront},                    {32, 42, TankChamferFront},
+    {33, 42, TankBarrel},                      {34, 42, TankChamferRear},
+    {35, 42, TankCapRear},                     {36, 34, DomeWall},
+    {37, 34, DomeLid},                         {48, 10, CouplingTopFront},
+    {49, 10, HalfTurned<CouplingTopFront>},    {50, 20, CouplingSidesFront},
+    {51, 20, HalfTurned<CouplingSidesFront>},  {53, 12, RaisedPlate},
+    {54, 8, PlatformLeft},                     {55, 8, PlatformRight},
+    {56, 12, LadderLeft},                      {57, 12, LadderRight},
+    {58, 6, PlateFront},                       {59, 6, HalfTurned<PlateFront>},
+    {60, 22, DiscFace},                        {61, 22, DiscRim},
+    {62, 22, DiscFaceLeft},                    {63, 22, DiscRimLeft},
+    {64, 10, GuardRail},
 };
 
 constexpr StockDrawStep DRAW_LIST[] = {

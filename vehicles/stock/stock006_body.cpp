@@ -29,7 +29,6 @@ void Panel(VertexSink& out)
         out.Put(-0.1143f, p.y, 0.2633f, p.n, FLAT_U, 0.9922f);
     }
 }
-void PanelRight(VertexSink& out) { out.HalfTurn(Panel); }
 
 // Slots 21 to 32: the step treads at the ends, each a top face from the
 // end section's wall out to the edge, a strip back under the edge and a
@@ -96,7 +95,6 @@ void EndSection(VertexSink& out, float upperV4)
 }
 void EndSectionFront(VertexSink& out) { EndSection(out, 0.8174f); }
 void EndSectionRearSource(VertexSink& out) { EndSection(out, 0.8164f); }
-void EndSectionRear(VertexSink& out) { out.HalfTurn(EndSectionRearSource); }
 
 // Slots 46 to 48: the gangway at the +z end, 0.04 deep: its outer cover
 // (sides and arched top), its lining and floor, and its end plate.
@@ -137,9 +135,6 @@ void GangwayPlate(VertexSink& out)
     };
     PutRows(out, rows);
 }
-void GangwayCoverRear(VertexSink& out) { out.HalfTurn(GangwayCover); }
-void GangwayLiningRear(VertexSink& out) { out.HalfTurn(GangwayLining); }
-void GangwayPlateRear(VertexSink& out) { out.HalfTurn(GangwayPlate); }
 
 // Slots 52 and 53: boxes across the end sections, open at their ends,
 // every face looking into the box.
@@ -164,7 +159,6 @@ void Gable(VertexSink& out)
 {
     for (const auto& a : COACH_ARCH) out.Put(a[0], a[1], COACH_END_Z, NZ_POS, FLAT_U, 0.9434f);
 }
-void GableRear(VertexSink& out) { out.HalfTurn(Gable); }
 
 // Slots 68 to 71: the fascias over the steps, under the roof's eaves.
 constexpr float FASCIA_END_Z = 1.0333f;
@@ -183,9 +177,7 @@ void FasciaRight(VertexSink& out)
     }
 }
 void FasciaFrontLeft(VertexSink& out) { FasciaLeft(out, 0.984f); }
-void FasciaRearLeft(VertexSink& out) { out.HalfTurn(FasciaRight); }
 void FasciaRearRightSource(VertexSink& out) { FasciaLeft(out, 0.9834f); }
-void FasciaRearRight(VertexSink& out) { out.HalfTurn(FasciaRearRightSource); }
 
 // Slots 76 to 83: handrail posts.
 constexpr float POST_U[4] = {0.7744f, 0.7744f + 0.0098f, 0.7744f + 0.0098f, 0.7744f + 0.0166f};
@@ -213,25 +205,29 @@ void Soffit(VertexSink& out)
         out.Put(-BODY_X, SECTION_HIGH_Y, z, ZERO_N, FLAT_U, 0.9297f);
     }
 }
-void SoffitRear(VertexSink& out) { out.HalfTurn(Soffit); }
 
 const StockSlot OWN_SLOTS[] = {
-    {9, 8, Panel},                  {10, 8, PanelRight},
-    {21, 8, TreadFrontLeft<0>},     {22, 8, TreadFrontLeft<1>},     {23, 8, TreadFrontLeft<2>},
-    {24, 8, TreadFrontRight<0>},    {25, 8, TreadFrontRight<1>},    {26, 8, TreadFrontRight<2>},
-    {27, 8, TreadRearLeft<0>},      {28, 8, TreadRearLeft<1>},      {29, 8, TreadRearLeft<2>},
-    {30, 8, TreadRearRight<0>},     {31, 8, TreadRearRight<1>},     {32, 8, TreadRearRight<2>},
-    {42, 4, SideWallLeft},          {43, 8, SideWallRight},         {44, 20, EndSectionFront},
-    {45, 20, EndSectionRear},       {46, 16, GangwayCover},         {47, 16, GangwayLining},
-    {48, 6, GangwayPlate},          {49, 16, GangwayCoverRear},     {50, 16, GangwayLiningRear},
-    {51, 6, GangwayPlateRear},      {52, 10, EndBoxFront},          {53, 10, EndBoxRear},
-    {54, 9, Gable},                 {55, 9, GableRear},
-    {68, 4, FasciaFrontLeft},       {69, 4, FasciaRight},           {70, 4, FasciaRearLeft},
-    {71, 4, FasciaRearRight},
-    {76, 8, PostFrontLeftOuter},    {77, 8, PostFrontLeftInner},    {78, 8, PostFrontRightOuter},
-    {79, 8, PostFrontRightInner},   {80, 8, PostRearLeftOuter},     {81, 8, PostRearLeftInner},
-    {82, 8, PostRearRightOuter},    {83, 8, PostRearRightInner},    {84, 4, Soffit},
-    {85, 4, SoffitRear},
+    {9, 8, Panel},                               {10, 8, HalfTurned<Panel>},
+    {21, 8, TreadFrontLeft<0>},                  {22, 8, TreadFrontLeft<1>},
+    {23, 8, TreadFrontLeft<2>},                  {24, 8, TreadFrontRight<0>},
+    {25, 8, TreadFrontRight<1>},                 {26, 8, TreadFrontRight<2>},
+    {27, 8, TreadRearLeft<0>},                   {28, 8, TreadRearLeft<1>},
+    {29, 8, TreadRearLeft<2>},                   {30, 8, TreadRearRight<0>},
+    {31, 8, TreadRearRight<1>},                  {32, 8, TreadRearRight<2>},
+    {42, 4, SideWallLeft},                       {43, 8, SideWallRight},
+    {44, 20, EndSectionFront},                   {45, 20, HalfTurned<EndSectionRearSource>},
+    {46, 16, GangwayCover},                      {47, 16, GangwayLining},
+    {48, 6, GangwayPlate},                       {49, 16, HalfTurned<GangwayCover>},
+    {50, 16, HalfTurned<GangwayLining>},         {51, 6, HalfTurned<GangwayPlate>},
+    {52, 10, EndBoxFront},                       {53, 10, EndBoxRear},
+    {54, 9, Gable},                              {55, 9, HalfTurned<Gable>},
+    {68, 4, FasciaFrontLeft},                    {69, 4, FasciaRight},
+    {70, 4, HalfTurned<FasciaRight>},            {71, 4, HalfTurned<FasciaRearRightSource>},
+    {76, 8, PostFrontLeftOuter},                 {77, 8, PostFrontLeftInner},
+    {78, 8, PostFrontRightOuter},                {79, 8, PostFrontRightInner},
+    {80, 8, PostRearLeftOuter},                  {81, 8, PostRearLeftInner},
+    {82, 8, PostRearRightOuter},                 {83, 8, PostRearRightInner},
+    {84, 4, Soffit},                             {85, 4, HalfTurned<Soffit>},
 };
 
 constexpr StockDrawStep DRAW_LIST[] = {

@@ -26,7 +26,6 @@ void Panel(VertexSink& out)
         out.Put(X, corners[order[k]][0], corners[order[k]][1], n, FLAT_U, 0.9922f);
     }
 }
-void PanelRight(VertexSink& out) { out.HalfTurn(Panel); }
 
 // Slots 21 to 26: the step treads at mid-length, a top face from the
 // underframe side out to the edge and a nosing sloping down.
@@ -41,8 +40,6 @@ void Tread(VertexSink& out)
         out.Put(p[0], p[1], -0.0935f, NX_NEG, FLAT_U, p[2]);
     }
 }
-template <int Step>
-void TreadRight(VertexSink& out) { out.HalfTurn(Tread<Step>); }
 
 // Slots 42 to 44: the box between the side walls, every face looking in;
 // its side faces lie in the walls' planes and take the texture unturned.
@@ -122,9 +119,6 @@ void EndWall(VertexSink& out)
     };
     PutRows(out, rows);
 }
-void DoorRear(VertexSink& out) { out.HalfTurn(Door); }
-void RevealRear(VertexSink& out) { out.HalfTurn(Reveal); }
-void EndWallRear(VertexSink& out) { out.HalfTurn(EndWall); }
 
 // Slots 54 and 55: the gable, a fan from the eave's foot over the arch.
 void Gable(VertexSink& out)
@@ -134,15 +128,15 @@ void Gable(VertexSink& out)
     for (const auto& a : COACH_ARCH) out.Put(a[0], a[1], COACH_END_Z, NZ_POS, FLAT_U, 0.9434f);
     out.Put(COACH_ARCH[COACH_ARCH_POINTS - 1][0], EAVE_FOOT_Y, COACH_END_Z, NZ_POS, FLAT_U, 0.9434f);
 }
-void GableRear(VertexSink& out) { out.HalfTurn(Gable); }
 
 const StockSlot OWN_SLOTS[] = {
-    {9, 8, Panel},         {10, 8, PanelRight},     {21, 8, Tread<0>},    {22, 8, Tread<1>},
-    {23, 8, Tread<2>},     {24, 8, TreadRight<0>},  {25, 8, TreadRight<1>}, {26, 8, TreadRight<2>},
-    {42, 4, BoxLeft},      {43, 4, BoxRight},       {44, 10, BoxRing},    {45, 4, SideWallLeft},
-    {46, 8, SideWallRight}, {47, 4, Door},          {48, 10, Reveal},     {49, 4, EndWall},
-    {50, 4, DoorRear},     {51, 10, RevealRear},    {52, 4, EndWallRear}, {54, 11, Gable},
-    {55, 11, GableRear},
+    {9, 8, Panel},                  {10, 8, HalfTurned<Panel>},     {21, 8, Tread<0>},
+    {22, 8, Tread<1>},              {23, 8, Tread<2>},              {24, 8, HalfTurned<Tread<0>>},
+    {25, 8, HalfTurned<Tread<1>>},  {26, 8, HalfTurned<Tread<2>>},  {42, 4, BoxLeft},
+    {43, 4, BoxRight},              {44, 10, BoxRing},              {45, 4, SideWallLeft},
+    {46, 8, SideWallRight},         {47, 4, Door},                  {48, 10, Reveal},
+    {49, 4, EndWall},               {50, 4, HalfTurned<Door>},      {51, 10, HalfTurned<Reveal>},
+    {52, 4, HalfTurned<EndWall>},   {54, 11, Gable},                {55, 11, HalfTurned<Gable>},
 };
 
 constexpr StockDrawStep DRAW_LIST[] = {

@@ -68,7 +68,6 @@ void UnderframeSide(VertexSink& out)
         out.Put(-FRAME_X, p.y, -COACH_END_Z, p.n, 0.8096f, p.v);
     }
 }
-void UnderframeSideRight(VertexSink& out) { out.HalfTurn(UnderframeSide); }
 void EndBeam(VertexSink& out)
 {
     for (float x : {FRAME_X, -FRAME_X}) {
@@ -76,7 +75,6 @@ void EndBeam(VertexSink& out)
         out.Put(x, FRAME_TOP_Y, COACH_END_Z, NZ_POS, FLAT_U, 0.8652f);
     }
 }
-void EndBeamRear(VertexSink& out) { out.HalfTurn(EndBeam); }
 
 // ---- couplers (37 to 40) ------------------------------------------------------
 constexpr float COUPLER_TIP_Z = 1.1083f;
@@ -88,9 +86,7 @@ constexpr CouplingMap COUPLER = {
     {0.6423f, 0.6423f, 0.6559f, 0.6871f, 0.7028f, 0.734f, 0.7496f, 0.7809f, 0.7965f, 0.7965f},
 };
 void CouplerTop(VertexSink& out) { CouplingTop(out, COUPLER_TIP_Z, COUPLER); }
-void CouplerTopRear(VertexSink& out) { out.HalfTurn(CouplerTop); }
 void CouplerSides(VertexSink& out) { CouplingSides(out, COUPLER_TIP_Z, COUPLER); }
-void CouplerSidesRear(VertexSink& out) { out.HalfTurn(CouplerSides); }
 
 // ---- roof (56 to 67) -----------------------------------------------------------
 constexpr float OVERHANG_Z = 1.0633f;
@@ -112,7 +108,6 @@ void Overhang(VertexSink& out, float lower3, float lower4)
 }
 void OverhangFront(VertexSink& out) { Overhang(out, 0.3718f, 0.3801f); }
 void OverhangRearSource(VertexSink& out) { Overhang(out, 0.3712f, 0.3805f); }
-void OverhangRear(VertexSink& out) { out.HalfTurn(OverhangRearSource); }
 
 // Slots 58 and 65: the roof's outer slopes from each eave to the raised
 // centre, over the whole length; the eave edge reaches the overhang.
@@ -220,26 +215,31 @@ void Bracket(VertexSink& out, float side, float y0, float y1, float u0, float u1
 }
 void BracketLeft(VertexSink& out) { Bracket(out, -1, BRACKET_HIGH_Y, BRACKET_LOW_Y, 1.0f, 0.8984f); }
 void BracketRight(VertexSink& out) { Bracket(out, +1, BRACKET_LOW_Y, BRACKET_HIGH_Y, 0.8984f, 1.0f); }
-void BracketRearLeft(VertexSink& out) { out.HalfTurn(BracketRight); }
-void BracketRearRight(VertexSink& out) { out.HalfTurn(BracketLeft); }
 
 }  // namespace
 
 const StockSlot COACH_UNDERFRAME_SLOTS[10] = {
-    {11, 10, LeftCapFront},  {12, 18, LeftBarrel},  {13, 10, LeftCapRear},       {14, 10, RightCapFront},
-    {15, 18, RightBarrel},   {16, 10, RightCapRear}, {17, 8, UnderframeSide},    {18, 8, UnderframeSideRight},
-    {19, 4, EndBeam},        {20, 4, EndBeamRear},
+    {11, 10, LeftCapFront},               {12, 18, LeftBarrel},
+    {13, 10, LeftCapRear},                {14, 10, RightCapFront},
+    {15, 18, RightBarrel},                {16, 10, RightCapRear},
+    {17, 8, UnderframeSide},              {18, 8, HalfTurned<UnderframeSide>},
+    {19, 4, EndBeam},                     {20, 4, HalfTurned<EndBeam>},
 };
 const StockSlot COACH_COUPLER_SLOTS[4] = {
-    {37, 10, CouplerTop}, {38, 10, CouplerTopRear}, {39, 20, CouplerSides}, {40, 20, CouplerSidesRear},
+    {37, 10, CouplerTop},                {38, 10, HalfTurned<CouplerTop>},    {39, 20, CouplerSides},
+    {40, 20, HalfTurned<CouplerSides>},
 };
 const StockSlot COACH_ROOF_SLOTS[12] = {
-    {56, 18, OverhangFront}, {57, 18, OverhangRear}, {58, 8, RoofSideLeft},  {59, 20, RaisedSideLeft},
-    {60, 20, RaisedTop0},    {61, 20, RaisedTop1},   {62, 20, RaisedTop2},   {63, 20, RaisedTop3},
-    {64, 20, RaisedSideRight}, {65, 8, RoofSideRight}, {66, 10, RoofEndFront}, {67, 10, RoofEndRear},
+    {56, 18, OverhangFront},                   {57, 18, HalfTurned<OverhangRearSource>},
+    {58, 8, RoofSideLeft},                     {59, 20, RaisedSideLeft},
+    {60, 20, RaisedTop0},                      {61, 20, RaisedTop1},
+    {62, 20, RaisedTop2},                      {63, 20, RaisedTop3},
+    {64, 20, RaisedSideRight},                 {65, 8, RoofSideRight},
+    {66, 10, RoofEndFront},                    {67, 10, RoofEndRear},
 };
 const StockSlot COACH_BRACKET_SLOTS[4] = {
-    {72, 6, BracketLeft}, {73, 6, BracketRight}, {74, 6, BracketRearLeft}, {75, 6, BracketRearRight},
+    {72, 6, BracketLeft},               {73, 6, BracketRight},              {74, 6, HalfTurned<BracketRight>},
+    {75, 6, HalfTurned<BracketLeft>},
 };
 
 std::vector<StockSlot> WithCoachSlots(std::span<const StockSlot> own)

@@ -54,6 +54,13 @@ private:
     float dz_ = 0;           // added to z of positions, after the signs
 };
 
+// A slot that is the half turn of another slot's writer.
+template <void (*Source)(VertexSink&)>
+void HalfTurned(VertexSink& out)
+{
+    out.HalfTurn(Source);
+}
+
 // One built slot: its number, its size and the writer of its vertices.
 struct StockSlot {
     int slot;
