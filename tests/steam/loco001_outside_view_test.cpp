@@ -20,6 +20,7 @@
 #include "platform/test_hooks.h"
 #include "route/camera_window.h"
 #include "route/route_files.h"
+#include "tests/common/model_view.h"
 #include "tests/platform/d3d8_test_support.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
@@ -53,7 +54,7 @@ protected:
         SelectSoundBackEnd(SoundBackEnd::Loopback);
         ASSERT_EQ(DirectSoundCreate8(nullptr, &sound_, nullptr), S_OK);
         ASSERT_EQ(BuildLoco001(device, sound_), S_OK);
-        SetSceneStates();
+        SetModelViewStates(device, WIDTH, HEIGHT);
 
         Application().config.drawDistance = DRAW_DISTANCE;
         Application().frame.sunShadowFactor = 0.41421f;
@@ -75,40 +76,6 @@ protected:
         SelectSoundBackEnd(SoundBackEnd::Default);
         BindTrackTables(nullptr, nullptr);
         std::filesystem::current_path(previous_);
-    }
-
-    void SetSceneStates()
-    {
-        D3DXMATRIX projection;
-        D3DXMatrixPerspectiveFovLH(&projection, 0.7853982f, float(WIDTH) / HEIGHT, 0.03f, 9000.0f);
-        device->SetTransform(D3DTS_PROJECTION, &projection);
-        device->SetVertexShader(SCENE_VERTEX_FVF);
-        device->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
-        device->SetRenderState(D3DRS_LIGHTING, TRUE);
-        device->SetRenderState(D3DRS_AMBIENT, 0xA0A0A0);
-        device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
-        device->SetRenderState(D3DRS_ALPHAREF, 0x40);
-        device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
-        device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
-        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-        device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
-        device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-        device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-        device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
-        device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
-        D3DMATERIAL8 material{};
-        material.Diffuse = material.Ambient = D3DCOLORVALUE{1, 1, 1, 1};
-        device->SetMaterial(&material);
-        D3DLIGHT8 sun{};
-        sun.Type = D3DLIGHT_DIRECTIONAL;
-        sun.Diffuse = D3DCOLORVALUE{0.6f, 0.6f, 0.6f, 1};
-        sun.Direction = D3DVECTOR{0.3f, -0.9f, 0.3f};
-        device->SetLight(0, &sun);
-        device->LightEnable(0, TRUE);
     }
 
     // The camera stands at the locomotive's start, 3.2 sections out on the
@@ -142,25 +109,6 @@ protected:
         ASSERT_TRUE(ReadBackFrame(device, &shot->width, &shot->height, &shot->texels));
     }
 
-    static int CoveredPixels(const DecodedImage& shot)
-    {
-        int covered = 0;
-        for (uint32_t t : shot.texels) covered += (t & 0xFFFFFF) != (SKY & 0xFFFFFF);
-        return covered;
-    }
-    static void Save(const DecodedImage& shot, const char* name)
-    {
-        const char* dir = std::getenv("VARNHOLD_SHOT_DIR");
-        if (!dir) return;
-        std::vector<uint8_t> png;
-        ASSERT_TRUE(EncodePng(shot, &png));
-        const std::string path = std::string(dir) + "/" + name;
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            std::fwrite(png.data(), 1, png.size(), f);
-            std::fclose(f);
-        }
-    }
-
     IDirect3DDevice8* device = nullptr;
     TrainState train{};
     VehicleState vehicle{};
@@ -179,8 +127,8 @@ TEST_F(Loco001OutsideView, StandsOnTheTrackThenMovesOnWithTurnedWheels)
 {
     DecodedImage standing;
     Frame(0.0f, &standing);
-    Save(standing, "loco001_standing.png");
-    const int covered = CoveredPixels(standing);
+    SaveShot(standing, "loco001_standing.png");
+    const int covered = CoveredPixels(standing, SKY);
     EXPECT_GT(covered, int(WIDTH * HEIGHT / 20));  // the locomotive across the middle of the view
     EXPECT_LT(covered, int(WIDTH * HEIGHT));
 
@@ -193,7 +141,7 @@ TEST_F(Loco001OutsideView, StandsOnTheTrackThenMovesOnWithTurnedWheels)
         vehicle = LayLoco001OnTrack(train, vehicle, 0.2f);
         Frame(0.2f, &driven);
     }
-    Save(driven, "loco001_driven.png");
+    SaveShot(driven, "loco001_driven.png");
     EXPECT_NEAR(vehicle.headEnd.section + vehicle.headEnd.fraction, START_SECTION + 0.0488888f * 20.0f, 1e-3f);
     EXPECT_NE(loco001Statics.instances[0].frontCrankAngle, crankBefore);
     int changed = 0;

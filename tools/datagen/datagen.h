@@ -44,6 +44,8 @@ void MakeVehicleTextures(DataSet& set); // loco001a-d, Loco101a, stoc001-007
 void PaintLoco001Atlas(Image& img, int atlas);
 // Paints the regions of rolling-stock type 1..7's atlas ("stoc001".."stoc007").
 void PaintStockAtlas(Image& img, int type);
+// Paints the regions of the diesel locomotive's atlas "Loco101a".
+void PaintLoco101Atlas(Image& img);
 // The steam cab: the regions of its atlases 0..3 ("cab001a".."cab001d"),
 // its dial atlas cabgen1, and the regions of cabgen2 it maps.
 void PaintCab001Atlas(Image& img, int atlas);

@@ -415,8 +415,10 @@ void MakeVehicleTextures(DataSet& set)
     }
     // The diesel: wheel outer face u 0.7959..0.8574 and inner face (with the
     // flange) 0.9209..0.9824, v 0.6738..0.7969, twice as high as wide in u,
-    // so the picture is twice as wide as high.
-    Image diesel = Painted(512, 256, Rgb8(120, 36, 30), 311, 8);
+    // so the picture is twice as wide as high; 512 rows keep the flat colours
+    // of the right-most column (0.002 apart in v) on texels of their own.
+    Image diesel(1024, 512);
+    PaintLoco101Atlas(diesel);
     DrawWheel(diesel, {0.7959f, 0.6738f, 0.8574f, 0.7969f, 0.982f, 0, false}, Rgb8(40, 38, 36));
     DrawWheel(diesel, {0.9209f, 0.6738f, 0.9824f, 0.7969f, 1.0f, 0, false}, Rgb8(40, 38, 36));
     ShadowTexel(diesel, 0.9961f, 0.0215f);
