@@ -219,6 +219,20 @@ TEST(DemoTextures, WheelFacesAreCutOut)
     }
 }
 
+TEST(DemoTextures, LocomotiveCabSideWindowsAreOpen)
+{
+    // The steam cab view's eye leans out beside the locomotive's outer cab
+    // wall and looks into the cab through its side window: open at the
+    // middle of each window, solid wall below it.
+    DecodedImage walls = Decode(TexturePath("loco001b"));
+    ASSERT_FALSE(walls.texels.empty());
+    for (float u : {0.108f, 0.648f}) {
+        SCOPED_TRACE(u);
+        EXPECT_EQ(0u, TexelAt(walls, u, 0.244f) >> 24);
+        EXPECT_EQ(255u, TexelAt(walls, u, 0.32f) >> 24);
+    }
+}
+
 TEST(DemoBitmaps, EveryBitmapIs24BitWithItsSize)
 {
     for (const BitmapSize& b : kBitmaps) {

@@ -411,7 +411,10 @@ void MakeVehicleTextures(DataSet& set)
         }
         if (i == 0) ShadowTexel(img, 0.0859f, 0.0078f); // boiler unit
         if (wheels) ShadowTexel(img, 0.9102f, 0.2578f); // engine units
-        AddTexture(set, steam[i], img, i == 0 || wheels ? TextureFile::PngWithAlpha : TextureFile::Png);
+        // Alpha for the boiler unit's shadow texel (a), the cab's open side
+        // windows (b) and the wheels (d).
+        const bool alpha = i != 2;
+        AddTexture(set, steam[i], img, alpha ? TextureFile::PngWithAlpha : TextureFile::Png);
     }
     // The diesel: wheel outer face u 0.7959..0.8574 and inner face (with the
     // flange) 0.9209..0.9824, v 0.6738..0.7969, twice as high as wide in u,

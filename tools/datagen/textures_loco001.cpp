@@ -25,6 +25,13 @@ const Rgba kCoal = Rgb8(20, 20, 22);
 float Px(const Image& img, float u) { return u * img.width; }
 float Py(const Image& img, float v) { return v * img.height; }
 
+// Clears a rectangle in texture units to fully transparent, for the alpha test.
+void CutOutUv(Image& img, float u0, float v0, float u1, float v1)
+{
+    for (int y = int(Py(img, v0)); y < int(std::ceil(Py(img, v1))); ++y)
+        for (int x = int(Px(img, u0)); x < int(std::ceil(Px(img, u1))); ++x) img.At(x, y).a = 0;
+}
+
 // A region in texture units filled with a mottled colour.
 void Region(Image& img, float u0, float v0, float u1, float v1, const Rgba& colour, int seed)
 {
@@ -91,7 +98,12 @@ void AtlasA(Image& img)
 void AtlasB(Image& img)
 {
     Region(img, 0, 0.1787f, 1, 0.3535f, kGreen, 411);         // cab walls, outside (top at v 0.1787)
-    for (float u : {0.03f, 0.15f, 0.56f, 0.68f}) FillRectUv(img, u, 0.195f, u + 0.07f, 0.26f, kGlass);  // side windows
+    // The side windows are open: the cab view's eye leans out beside them
+    // and looks through them into the cab.  Their edges are those of the
+    // cab's side-window openings (z -0.4086..-0.3125, y 0.2768..0.3672)
+    // as the outer wall strip maps them: left side u 0.0698..0.1459,
+    // right side u 0.6100..0.6861.
+    for (float u : {0.0698f, 0.6100f}) CutOutUv(img, u, 0.2081f, u + 0.0761f, 0.2802f);
     for (float u : {0.3f, 0.41f}) FillRectUv(img, u, 0.2f, u + 0.05f, 0.25f, kGlass);                 // rear windows
     for (float u : {0.79f, 0.91f}) FillDisc(img, Px(img, u + 0.025f), Py(img, 0.225f), 0.028f * img.width, kGlass);
     Region(img, 0, 0, 1, 0.1758f, kInterior, 412);            // cab walls, inside
