@@ -1,20 +1,28 @@
 // For tests that draw a vehicle model on the OpenGL device and look at the
-// frame: the scene's render states for lit, textured, alpha-tested models,
-// the count of pixels a model covers over a plain sky, and the frame saved
-// as a PNG file under VARNHOLD_SHOT_DIR when that is set.
+// frame: a fixture base with the demo route and an OpenGL device, the
+// scene's render states for lit, textured, alpha-tested models, the count
+// of pixels a model covers over a plain sky, and the frame saved as a PNG
+// file under VARNHOLD_SHOT_DIR when that is set.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
+#include "platform/dsound.h"
 #include "platform/image.h"
+#include "platform/test_hooks.h"
+#include "route/camera_window.h"
+#include "route/route_files.h"
+#include "tests/platform/d3d8_test_support.h"
 
 inline void SetModelViewStates(IDirect3DDevice8* device, UINT width, UINT height)
 {
@@ -70,3 +78,51 @@ inline void SaveShot(const DecodedImage& shot, const char* name)
         std::fclose(f);
     }
 }
+
+// The run folder of the demo data (route and texture files) as the working
+// folder, its route bound to the track services with a camera window, an
+// OpenGL device of width x height with the model-view states (SDL's
+// offscreen driver without a display) and a loopback sound device.
+class ModelViewTest : public ::testing::Test {
+protected:
+    // From SetUp; a failure ends the test.
+    void OpenModelView(UINT width, UINT height)
+    {
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(std::filesystem::path(VARNHOLD_BINARY_DIR) / "run");
+        route_ = std::make_unique<RouteModel>();
+        window_ = std::make_unique<CameraWindow>();
+        ASSERT_EQ(LoadRoute(*route_, "."), S_OK);
+        BindTrackTables(route_.get(), window_.get());
+
+        if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
+        d3d_ = Direct3DCreate8(D3D_SDK_VERSION);
+        ASSERT_NE(d3d_, nullptr);
+        D3DPRESENT_PARAMETERS p = WindowParameters(width, height, D3DFMT_D24S8);
+        ASSERT_EQ(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
+                  D3D_OK);
+        SelectSoundBackEnd(SoundBackEnd::Loopback);
+        ASSERT_EQ(DirectSoundCreate8(nullptr, &sound, nullptr), S_OK);
+        SetModelViewStates(device, width, height);
+    }
+    // From TearDown, after the module under test has released its objects.
+    void CloseModelView()
+    {
+        if (sound) sound->Release();
+        if (device) device->Release();
+        if (d3d_) d3d_->Release();
+        SelectSoundBackEnd(SoundBackEnd::Default);
+        BindTrackTables(nullptr, nullptr);
+        if (!previous_.empty()) std::filesystem::current_path(previous_);
+    }
+
+    IDirect3DDevice8* device = nullptr;
+    IDirectSound8* sound = nullptr;
+
+private:
+    std::filesystem::path previous_;
+    std::unique_ptr<RouteModel> route_;
+    std::unique_ptr<CameraWindow> window_;
+    IDirect3D8* d3d_ = nullptr;
+};

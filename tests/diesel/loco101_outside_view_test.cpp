@@ -34,30 +34,14 @@ constexpr D3DCOLOR SKY = D3DCOLOR_XRGB(121, 146, 179);
 constexpr int DRAW_DISTANCE = 77;
 constexpr int START_SECTION = 311;  // train 1's head end
 
-class Loco101OutsideView : public ::testing::Test {
+class Loco101OutsideView : public ModelViewTest {
 protected:
     void SetUp() override
     {
         resources_ = std::make_unique<DemoResources>();
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(DemoRunFolder());  // route and textures
-        route_ = std::make_unique<RouteModel>();
-        window_ = std::make_unique<CameraWindow>();
-        ASSERT_EQ(LoadRoute(*route_, "."), S_OK);
-        BindTrackTables(route_.get(), window_.get());
-
-        if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
-        d3d_ = Direct3DCreate8(D3D_SDK_VERSION);
-        ASSERT_NE(d3d_, nullptr);
-        D3DPRESENT_PARAMETERS p = WindowParameters(WIDTH, HEIGHT, D3DFMT_D24S8);
-        ASSERT_EQ(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
-                  D3D_OK);
-        SelectSoundBackEnd(SoundBackEnd::Loopback);
-        ASSERT_EQ(DirectSoundCreate8(nullptr, &sound_, nullptr), S_OK);
-        ASSERT_EQ(BuildLoco101(device, sound_), S_OK);
+        OpenModelView(WIDTH, HEIGHT);
+        ASSERT_EQ(BuildLoco101(device, sound), S_OK);
         ASSERT_EQ(LoadTextureFile(device, "smoke.tex", &smoke_, 1, D3DFMT_UNKNOWN), S_OK);
-        SetModelViewStates(device, WIDTH, HEIGHT);
 
         Application().config.drawDistance = DRAW_DISTANCE;
         Application().config.smokeParticles = 200;
@@ -75,12 +59,7 @@ protected:
     {
         if (smoke_) smoke_->Release();
         ReleaseLoco101();
-        if (sound_) sound_->Release();
-        if (device) device->Release();
-        if (d3d_) d3d_->Release();
-        SelectSoundBackEnd(SoundBackEnd::Default);
-        BindTrackTables(nullptr, nullptr);
-        std::filesystem::current_path(previous_);
+        CloseModelView();
         resources_.reset();
     }
 
@@ -120,17 +99,11 @@ protected:
         ASSERT_TRUE(ReadBackFrame(device, &shot->width, &shot->height, &shot->texels));
     }
 
-    IDirect3DDevice8* device = nullptr;
     TrainState train{};
     VehicleState vehicle{};
 
 private:
     std::unique_ptr<DemoResources> resources_;
-    std::filesystem::path previous_;
-    std::unique_ptr<RouteModel> route_;
-    std::unique_ptr<CameraWindow> window_;
-    IDirect3D8* d3d_ = nullptr;
-    IDirectSound8* sound_ = nullptr;
     IDirect3DTexture8* smoke_ = nullptr;
 };
 

@@ -32,29 +32,13 @@ constexpr D3DCOLOR SKY = D3DCOLOR_XRGB(121, 146, 179);
 constexpr int DRAW_DISTANCE = 77;
 constexpr int START_SECTION = 315;  // train 0's head end
 
-class Loco001OutsideView : public ::testing::Test {
+class Loco001OutsideView : public ModelViewTest {
 protected:
     void SetUp() override
     {
         InstallProgramResources();
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(std::filesystem::path(VARNHOLD_BINARY_DIR) / "run");  // route and textures
-        route_ = std::make_unique<RouteModel>();
-        window_ = std::make_unique<CameraWindow>();
-        ASSERT_EQ(LoadRoute(*route_, "."), S_OK);
-        BindTrackTables(route_.get(), window_.get());
-
-        if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
-        d3d_ = Direct3DCreate8(D3D_SDK_VERSION);
-        ASSERT_NE(d3d_, nullptr);
-        D3DPRESENT_PARAMETERS p = WindowParameters(WIDTH, HEIGHT, D3DFMT_D24S8);
-        ASSERT_EQ(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
-                  D3D_OK);
-        SelectSoundBackEnd(SoundBackEnd::Loopback);
-        ASSERT_EQ(DirectSoundCreate8(nullptr, &sound_, nullptr), S_OK);
-        ASSERT_EQ(BuildLoco001(device, sound_), S_OK);
-        SetModelViewStates(device, WIDTH, HEIGHT);
+        OpenModelView(WIDTH, HEIGHT);
+        ASSERT_EQ(BuildLoco001(device, sound), S_OK);
 
         Application().config.drawDistance = DRAW_DISTANCE;
         Application().frame.sunShadowFactor = 0.41421f;
@@ -70,12 +54,7 @@ protected:
     void TearDown() override
     {
         ReleaseLoco001();
-        if (sound_) sound_->Release();
-        if (device) device->Release();
-        if (d3d_) d3d_->Release();
-        SelectSoundBackEnd(SoundBackEnd::Default);
-        BindTrackTables(nullptr, nullptr);
-        std::filesystem::current_path(previous_);
+        CloseModelView();
     }
 
     // The camera stands at the locomotive's start, 3.2 sections out on the
@@ -109,16 +88,8 @@ protected:
         ASSERT_TRUE(ReadBackFrame(device, &shot->width, &shot->height, &shot->texels));
     }
 
-    IDirect3DDevice8* device = nullptr;
     TrainState train{};
     VehicleState vehicle{};
-
-private:
-    std::filesystem::path previous_;
-    std::unique_ptr<RouteModel> route_;
-    std::unique_ptr<CameraWindow> window_;
-    IDirect3D8* d3d_ = nullptr;
-    IDirectSound8* sound_ = nullptr;
 };
 
 }  // namespace
