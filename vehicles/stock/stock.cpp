@@ -11,23 +11,34 @@ StockStatics stockStatics[STOCK_TYPE_COUNT];
 
 namespace {
 
-// Texture coordinates of the common slots, by family of types.
-//                                      outer face                   inner face                    plain wheel
-constexpr StockCommonUv SHORT_UV = {{0.0f, 0.125f, 1.0f, 0.875f}, {0.25f, 0.375f, 1.0f, 0.875f}, {0.25f, 0.125f, 1.0f, 0.875f},
-                                    // tread            flange              bogie frame
-                                    {0.9141f, 0.9922f}, {0.8984f, 0.9922f}, {0.9922f, 0.9922f},
-                                    // bogie sides              shadow
-                                    {0.0f, 0.334f, 0.873f, 0.7891f}, {0.9766f, 0.9922f}};  // types 1 and 5
-constexpr StockCommonUv VAN_UV = {{0.0f, 0.125f, 1.0f, 0.875f}, {0.25f, 0.375f, 1.0f, 0.875f}, {0.25f, 0.125f, 1.0f, 0.875f},
-                                  {0.0625f, 0.881f}, {0.0625f, 0.881f}, {0.9922f, 0.9922f},
-                                  {0.0f, 0.4004f, 0.7754f, 0.6895f}, {0.9766f, 0.9922f}};  // type 4
-constexpr StockCommonUv COVERED_UV = {{0.0f, 0.125f, 1.0f, 0.75f}, {0.25f, 0.375f, 1.0f, 0.75f}, {0.25f, 0.125f, 1.0f, 0.75f},
-                                      {0.9141f, 0.9844f}, {0.8984f, 0.9844f}, {0.9922f, 0.9844f},
-                                      {0.0f, 0.334f, 0.7461f, 0.5781f}, {0.9766f, 0.9844f}};  // types 2 and 3
-constexpr StockCommonUv LONG_UV = {{0.7959f, 0.8574f, 0.7969f, 0.6738f}, {0.9209f, 0.9824f, 0.7969f, 0.6738f},
-                                   {0.9199f, 0.8584f, 0.7969f, 0.6738f},
-                                   {0.996f, 0.9121f}, {0.996f, 0.8984f}, {0.996f, 0.9922f},
-                                   {0.7646f, 0.9678f, 0.666f, 0.5801f}, {0.996f, 0.9766f}};  // types 6 and 7
+// Texture coordinates of the common slots, by family of types: the quads
+// (ua, uc, vb, vt) of the outer face, inner face and plain wheel; the
+// single texels of tread, flange and bogie frame; the bogie sides' quad;
+// the shadow pair's texel.
+constexpr StockCommonUv SHORT_UV = {  // types 1 and 5
+    {0.0f, 0.125f, 1.0f, 0.875f}, {0.25f, 0.375f, 1.0f, 0.875f}, {0.25f, 0.125f, 1.0f, 0.875f},
+    {0.9141f, 0.9922f},           {0.8984f, 0.9922f},            {0.9922f, 0.9922f},
+    {0.0f, 0.334f, 0.873f, 0.7891f},
+    {0.9766f, 0.9922f},
+};
+constexpr StockCommonUv VAN_UV = {  // type 4
+    {0.0f, 0.125f, 1.0f, 0.875f}, {0.25f, 0.375f, 1.0f, 0.875f}, {0.25f, 0.125f, 1.0f, 0.875f},
+    {0.0625f, 0.881f},            {0.0625f, 0.881f},             {0.9922f, 0.9922f},
+    {0.0f, 0.4004f, 0.7754f, 0.6895f},
+    {0.9766f, 0.9922f},
+};
+constexpr StockCommonUv COVERED_UV = {  // types 2 and 3
+    {0.0f, 0.125f, 1.0f, 0.75f}, {0.25f, 0.375f, 1.0f, 0.75f}, {0.25f, 0.125f, 1.0f, 0.75f},
+    {0.9141f, 0.9844f},          {0.8984f, 0.9844f},           {0.9922f, 0.9844f},
+    {0.0f, 0.334f, 0.7461f, 0.5781f},
+    {0.9766f, 0.9844f},
+};
+constexpr StockCommonUv LONG_UV = {  // types 6 and 7
+    {0.7959f, 0.8574f, 0.7969f, 0.6738f}, {0.9209f, 0.9824f, 0.7969f, 0.6738f}, {0.9199f, 0.8584f, 0.7969f, 0.6738f},
+    {0.996f, 0.9121f},                    {0.996f, 0.8984f},                    {0.996f, 0.9922f},
+    {0.7646f, 0.9678f, 0.666f, 0.5801f},
+    {0.996f, 0.9766f},
+};
 
 constexpr BogieSide SHORT_BOGIE = {0.0079f, 0.0718f, 0.1293f};  // types 1, 2, 3 and 5
 constexpr BogieSide LONG_BOGIE = {0.0041f, 0.0772f, 0.158f};    // types 4, 6 and 7
