@@ -54,6 +54,12 @@ void PaintCab001Fittings(Image& img);
 // A window area of a cab picture: a frame of `frame` texels kept, glass of
 // the given alpha inside (0: an opening the alpha test drops).
 void Pane(Image& img, float u0, float v0, float u1, float v1, float alpha, int frame);
+// The diesel cab: its shell atlas cab101a, and the instrument (cabgen3),
+// control stand (cabgen4) and furniture (cabgen5) atlases it maps.
+void PaintCab101Shell(Image& img);
+Image MakeCab101Instruments();
+Image MakeCab101Stand();
+Image MakeCab101Furniture();
 void MakeSceneryTextures(DataSet& set); // objects, trees, flora, tree shadow, landmarks
 void MakeWaves(DataSet& set);           // synthesised sounds
 void MakeSpokenWords(DataSet& set);     // the 69 words, by espeak-ng

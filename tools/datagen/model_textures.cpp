@@ -217,37 +217,6 @@ Image RockFace()
     return img;
 }
 
-// A cab dial atlas (512 x 512; the diesel cab's): four round dials in a 2 x 2 grid, each
-// filling its quadrant; the scale starts at the lower left and runs
-// clockwise over the top to the lower right.
-Image DialAtlas(const Rgba& face, const Rgba& ink, int ticks[4])
-{
-    const int size = 512;
-    Image img(size, size, Rgb8(20, 20, 20));
-    for (int q = 0; q < 4; ++q) {
-        float cx = (q % 2) * 256 + 128.0f, cy = (q / 2) * 256 + 128.0f;
-        FillDisc(img, cx, cy, 126, Rgb8(150, 120, 60));
-        FillDisc(img, cx, cy, 116, face);
-        int n = ticks[q];
-        const float start = kPi * 1.25f, sweep = kPi * 1.5f; // from lower left, clockwise
-        for (int i = 0; i <= n * 5; ++i) {
-            float a = start - sweep * i / (n * 5);
-            bool major = i % 5 == 0;
-            float r0 = major ? 88 : 98, r1 = 110;
-            DrawLine(img, cx + r0 * std::cos(a), cy - r0 * std::sin(a), cx + r1 * std::cos(a), cy - r1 * std::sin(a),
-                     major ? 3.0f : 1.5f, ink);
-            if (major) {
-                std::string label = std::to_string(i / 5);
-                float th = 14, tr = 70;
-                DrawText(img, label, cx + tr * std::cos(a) - TextWidth(label, th) / 2, cy - tr * std::sin(a) + th / 2, th,
-                         2.0f, ink);
-            }
-        }
-        FillDisc(img, cx, cy, 8, ink);
-    }
-    return img;
-}
-
 } // namespace
 
 // Window areas of the cab pictures.  A pane keeps a frame of `frame` texels
@@ -265,13 +234,6 @@ void Pane(Image& img, float u0, float v0, float u1, float v1, float alpha, int f
         }
 }
 
-// Four windows side by side across v in the strip u0..u1 of a wall picture.
-void WindowRow(Image& img, float u0, float u1, float v0, float v1, int count, float alpha)
-{
-    float step = (v1 - v0) / count, gap = step * 0.08f;
-    for (int k = 0; k < count; ++k) Pane(img, u0, v0 + k * step + gap, u1, v0 + (k + 1) * step - gap, alpha, 2);
-}
-
 void MakeCabTextures(DataSet& set)
 {
     AddBitmap(set, "cabgen1", MakeCab001DialAtlas());
@@ -281,16 +243,9 @@ void MakeCabTextures(DataSet& set)
     Pane(fittings, 0, 0.5f, 1, 0.7129f, 0.3f, 0);
     PaintCab001Fittings(fittings);
     AddTexture(set, "cabgen2", fittings, TextureFile::PngWithAlpha);
-    int dieselTicks[4] = {10, 12, 10, 12};
-    AddBitmap(set, "cabgen3", DialAtlas(Rgb8(24, 24, 26), Rgb8(236, 236, 230), dieselTicks));
-    // Diesel control stand: open where the gauges (middle third of u) and
-    // the two notch strips show through from behind.
-    Image stand = Painted(256, 256, Rgb8(96, 104, 100), 203, 4);
-    Pane(stand, 0.3333f, 0, 0.6667f, 1, 0, 3);
-    Pane(stand, 0.7373f, 0.1445f, 0.8359f, 0.2051f, 0, 0);
-    Pane(stand, 0.8291f, 0.3301f, 0.9277f, 0.3906f, 0, 0);
-    AddTexture(set, "cabgen4", stand, TextureFile::PngWithAlpha);
-    AddBitmap(set, "cabgen5", Painted(512, 512, Rgb8(84, 88, 86), 205, 4));
+    AddBitmap(set, "cabgen3", MakeCab101Instruments());
+    AddTexture(set, "cabgen4", MakeCab101Stand(), TextureFile::PngWithAlpha);
+    AddBitmap(set, "cabgen5", MakeCab101Furniture());
 
     // The steam cab's four atlases; the shell and the two front plates
     // (cab001c, cab001d) are cut out for the alpha test.
@@ -301,14 +256,8 @@ void MakeCabTextures(DataSet& set)
         AddTexture(set, steamCab[i], img, i == 1 ? TextureFile::Png : TextureFile::PngWithAlpha);
     }
 
-    // Diesel cab shell: side glass (u 0.0068..0.2666, v 0.5117..0.7031), four
-    // front windows in the upper part of the front wall (u 0.6582 at the foot
-    // to 1 at the ridge, v 0.1319..1 across) and two in the rear wall (u
-    // 0.3154..0.6563).
     Image dieselShell = Painted(512, 512, Rgb8(118, 124, 120), 215, 4);
-    Pane(dieselShell, 0.0068f, 0.5117f, 0.2666f, 0.7031f, 0.25f, 0);
-    WindowRow(dieselShell, 0.83f, 0.95f, 0.1319f, 1, 4, 0.25f);
-    WindowRow(dieselShell, 0.50f, 0.62f, 0.1319f, 1, 2, 0.25f);
+    PaintCab101Shell(dieselShell);
     AddTexture(set, "cab101a", dieselShell, TextureFile::PngWithAlpha);
 }
 
