@@ -1,0 +1,55 @@
+// The diesel locomotive as a person hears it, through the scenario tool:
+// train 1 taken over from its automatic driver in the cab of its leading
+// locomotive, the horn held and let go.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/common/scenario_run.h"
+
+namespace {
+
+constexpr int F1 = 59, F2 = 60, F6 = 64, TAB = 15, SPACE = 57;
+
+double Rms(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int firstFrame, int lastFrame)
+{
+    const size_t from = static_cast<size_t>(firstFrame) * SCENARIO_SAMPLES_PER_FRAME;
+    const size_t to = std::min({static_cast<size_t>(lastFrame) * SCENARIO_SAMPLES_PER_FRAME, a.size(), b.size()});
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i) {
+        const double d = static_cast<double>(a[i]) - b[i];
+        sum += d * d;
+    }
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
+}
+
+std::string Key(int frame, int code) { return "key " + std::to_string(frame) + " " + std::to_string(code) + "\n"; }
+
+}  // namespace
+
+// The same run twice, the first with the space bar held from frame 10 to
+// 35: the difference of the two mixes is the two horn tones, full while
+// held and falling after (the first at 3750, the second at 7500 hundredths
+// of a decibel a second).
+TEST(Loco101Scenario, HornFromTheCabOfTrainOne)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
+    // Outside view, train 1, its cab, and Tab to take it over.
+    const std::string start = "frames 60\n" + Key(2, F2) + Key(4, F6) + Key(6, F1) + Key(8, TAB);
+    ScenarioRun blown(start + "key_down 10 " + std::to_string(SPACE) + "\nkey_up 35 " + std::to_string(SPACE) + "\n");
+    ScenarioRun quiet(start);
+    ASSERT_TRUE(blown.ok && quiet.ok);
+    const std::vector<int16_t> a = blown.Sound(), b = quiet.Sound();
+    ASSERT_EQ(a.size(), static_cast<size_t>(60 * SCENARIO_SAMPLES_PER_FRAME));
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(Rms(a, b, 0, 10), 0.0);
+    const double held = Rms(a, b, 12, 35), fading = Rms(a, b, 45, 50);
+    EXPECT_GT(held, 1000.0);
+    // 0.4 to 0.6 s after the release: the first tone 15 to 23 dB down, the
+    // second already far below it.
+    EXPECT_LT(fading, held / std::pow(10.0, 12.0 / 20));
+    EXPECT_GT(fading, held / std::pow(10.0, 30.0 / 20));
+}
