@@ -32,6 +32,8 @@ protected:
     {
         Cab001Device::SetUp();
         ASSERT_EQ(BuildCab001View(device, nullptr), S_OK);
+        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen1), S_OK);
+        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen2), S_OK);
         Application().config.drawDistance = DRAW_DISTANCE;
         point = VehiclePlacement{2, 0.3f, 0.02f, 0, CAMERA_SECTION, 0.5f, 0.001f, -0.002f};
         loco001Statics.instances[0].placements[9] = point;
@@ -51,6 +53,8 @@ protected:
     void TearDown() override
     {
         loco001Statics.instances[0].placements[9] = VehiclePlacement{};
+        if (cabgen1) cabgen1->Release();
+        if (cabgen2) cabgen2->Release();
         Cab001Device::TearDown();
     }
 
@@ -100,9 +104,9 @@ protected:
     VehicleState vehicle{};
     D3DXMATRIX identity;
     D3DMATRIX world{};
-    // Stand-ins for the shared atlases: only their identity matters here.
-    IDirect3DTexture8* cabgen1 = reinterpret_cast<IDirect3DTexture8*>(0x1001);
-    IDirect3DTexture8* cabgen2 = reinterpret_cast<IDirect3DTexture8*>(0x1002);
+    // Stand-ins for the shared atlases (1 x 1): only their identity matters here.
+    IDirect3DTexture8* cabgen1 = nullptr;
+    IDirect3DTexture8* cabgen2 = nullptr;
 };
 
 // The whole frame as the draw order lists it, for the seat's side and the

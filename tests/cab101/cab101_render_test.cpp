@@ -28,6 +28,9 @@ protected:
     {
         Cab101Device::SetUp();
         ASSERT_EQ(BuildCab101View(device, nullptr), S_OK);
+        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen3), S_OK);
+        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen4), S_OK);
+        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen5), S_OK);
         Application().config.drawDistance = DRAW_DISTANCE;
         point = VehiclePlacement{3, 0.3f, 0.02f, 0, CAMERA_SECTION, 0.5f, 0.001f, -0.002f};
         loco101Statics.instances[1].placements[3] = point;
@@ -43,6 +46,9 @@ protected:
     void TearDown() override
     {
         loco101Statics.instances[1].placements[3] = VehiclePlacement{};
+        if (cabgen3) cabgen3->Release();
+        if (cabgen4) cabgen4->Release();
+        if (cabgen5) cabgen5->Release();
         Cab101Device::TearDown();
     }
 
@@ -111,10 +117,10 @@ protected:
     TrainState train{};
     VehicleState vehicle{};
     D3DMATRIX world{};
-    // Stand-ins for the shared atlases: only their identity matters here.
-    IDirect3DTexture8* cabgen3 = reinterpret_cast<IDirect3DTexture8*>(0x1003);
-    IDirect3DTexture8* cabgen4 = reinterpret_cast<IDirect3DTexture8*>(0x1004);
-    IDirect3DTexture8* cabgen5 = reinterpret_cast<IDirect3DTexture8*>(0x1005);
+    // Stand-ins for the shared atlases (1 x 1): only their identity matters here.
+    IDirect3DTexture8* cabgen3 = nullptr;
+    IDirect3DTexture8* cabgen4 = nullptr;
+    IDirect3DTexture8* cabgen5 = nullptr;
 };
 
 // The whole frame in drawing order.
