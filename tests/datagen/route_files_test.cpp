@@ -230,4 +230,81 @@ TEST_F(DemoRoute, LandmarksStandOffTheLineAndCoverEveryType)
     EXPECT_TRUE(types[0]);
 }
 
+// A pond's water must clear every ground corner under it and its outer toe
+// lie below every one, or the terrain hides it or a bank floats.  The pond
+// lies 30 units out, its toe 20 units round, inside the strip from the
+// edge row (10 out) to the ridge (50 out); beside-track trees keep out.
+TEST_F(DemoRoute, PondsStandAboveTheGroundUnderThem)
+{
+    ASSERT_EQ(0, loadResult);
+    int ponds = 0;
+    for (int k = 0; k < route->objectCount; ++k) {
+        const ObjectRecord& o = route->objects[k];
+        if (o.Type != 107) continue;
+        ++ponds;
+        SCOPED_TRACE("pond at section " + std::to_string(o.Z));
+        ASSERT_EQ(2, o.Category);
+        ASSERT_EQ(30, std::abs(o.X));
+        const int edge = o.X < 0 ? 0 : 20, ridge = o.X < 0 ? LEFT_RIDGE_ROW : RIGHT_RIDGE_ROW;
+        const float crest = route->terrainHeights[CENTRE_ROW][o.Z] + o.Y;
+        for (int j = o.Z - 21; j <= o.Z + 21; ++j)
+            for (int row : {edge, ridge}) {
+                EXPECT_GT(crest - 0.25f, route->terrainHeights[row][j]) << "water under the ground at " << j;
+                EXPECT_LT(crest - 1.0f, route->terrainHeights[row][j]) << "bank above the ground at " << j;
+            }
+        for (int i = 0; i < route->objectCount; ++i) {
+            const ObjectRecord& t = route->objects[i];
+            if (t.Category != 2 || t.Type == 107 || std::abs(t.Z - o.Z) > 20 || (t.X < 0) != (o.X < 0)) continue;
+            EXPECT_GT(std::abs(std::abs(t.X) - 30), 15) << "object " << i << " stands in the pond";
+        }
+    }
+    EXPECT_GT(ponds, 20);
+}
+
+double PlanDistance(const RouteModel& route, int s, const LandmarkRecord& l)
+{
+    const PlanPosition& p = route.planPositions[s];
+    return std::hypot(p.x + p.xFraction - l.X, p.z + p.zFraction - l.Z);
+}
+
+// Every landmark is drawn from every section within the fog's end (750
+// units) of it, and some stand within sight of train 0's start.
+TEST_F(DemoRoute, LandmarksAreDrawnWhereverTheyAreInSight)
+{
+    ASSERT_EQ(0, loadResult);
+    const double fogEnd = 750.0;
+    int nearStart = 0;
+    for (int k = 0; k < route->landmarkCount; ++k) {
+        const LandmarkRecord& l = route->landmarks[k];
+        if (l.Type == 1) continue;
+        for (int s = 0; s < ROUTE_SECTIONS; ++s)
+            if (PlanDistance(*route, s, l) <= fogEnd) {
+                ASSERT_LT(l.RangeLow, s) << "landmark " << k;
+                ASSERT_GT(l.RangeHigh, s) << "landmark " << k;
+            }
+        nearStart += l.RangeLow < 315 && 315 < l.RangeHigh && PlanDistance(*route, 315, l) < 500.0;
+    }
+    EXPECT_GE(nearStart, 5);
+}
+
+// The horizon disc hides what lies below it: at every section the disc in
+// force lies below all the ground the camera window can show (110 sections
+// each side), and some disc is in force everywhere.
+TEST_F(DemoRoute, HorizonStaysBelowTheGround)
+{
+    ASSERT_EQ(0, loadResult);
+    for (int c = 0; c < ROUTE_SECTIONS; ++c) {
+        bool found = false;
+        float disc = 0;
+        for (int k = 0; k < route->landmarkCount; ++k) {
+            const LandmarkRecord& l = route->landmarks[k];
+            if (l.Type == 1 && l.RangeLow < c && c < l.RangeHigh) disc = l.Y, found = true;
+        }
+        ASSERT_TRUE(found) << "section " << c;
+        for (int s = std::max(0, c - 110); s <= std::min(ROUTE_SECTIONS - 1, c + 110); ++s)
+            for (int row = 0; row < TERRAIN_ROWS; ++row)
+                ASSERT_LT(disc, route->terrainHeights[row][s]) << "section " << c << " ground " << s << " row " << row;
+    }
+}
+
 } // namespace

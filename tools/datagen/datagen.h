@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "route/route_model.h"
 #include "tools/datagen/canvas.h"
 
 // Files by name, kept in memory until they are written out.  Texture and
@@ -64,6 +65,14 @@ void MakeSceneryTextures(DataSet& set); // objects, trees, flora, tree shadow, l
 void MakeWaves(DataSet& set);           // synthesised sounds
 void MakeSpokenWords(DataSet& set);     // the 69 words, by espeak-ng
 void MakeRouteFiles(DataSet& set);      // 1.dtb to 5.dtb
+// The records of "5.dtb" for the route that "1.dtb" to "3.dtb" make.
+std::vector<LandmarkRecord> MakeLandmarks(const RouteModel& route);
+// Stretches of the line beside which the woods open toward a landmark.
+struct Vista {
+    int32_t first, last;  // sections
+    bool left;            // on the row-0 side
+};
+std::vector<Vista> LandmarkVistas(const RouteModel& route, const std::vector<LandmarkRecord>& landmarks);
 
 // A sheet of every texture with its name, for looking at them, and below it
 // the seven turnout and crossing patterns laid out from the track tiles.

@@ -5,10 +5,10 @@
 // station near the start (sections 310 to 480) has a siding on lane 4 and
 // the crossovers, a second one (8,300 to 8,560) sidings on lanes 1, 4 and 5.
 // Terrain patches cut the ground beside the line and bank it up, ridge
-// ramps lift the far ridges into hills.  The lineside objects and landmarks
-// are placed against the route model that the program's own loader builds
-// from the first three files, and the whole set is loaded back and checked
-// before it is written.
+// ramps lift the far ridges into hills.  The ponds among the lineside
+// objects and the landmarks (landmark_data.cpp) are placed against the
+// route model that the program's own loader builds from the first three
+// files, and the whole set is loaded back and checked before it is written.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -241,7 +241,53 @@ int32_t TreeType(int picture, bool mirrored) { return 200 + 2 * picture + (mirro
 int32_t TreeSize(int picture, float r) { return picture <= 6 ? int32_t(28 + 30 * r) : int32_t(26 + 22 * r); }
 float TreeHeight(int picture, int32_t size) { return picture <= 6 ? 0.025f * size : 0.05f * size; }
 
-void AddTrees(std::vector<ObjectRecord>& out)
+// --- ponds ---------------------------------------------------------------------
+
+// A pond lies beside the track on the slope out to the ridge, 30 units out
+// and turned along the line: its outer toe (40 by 30 in its own frame) then
+// reaches 20 sections each way and 15 to 45 units across, inside the ground
+// strip that runs from the edge row (10 units out) to the ridge (50 units).
+// The crest is flat, so the pond goes where that strip is nearly level.
+const int32_t kPondOffset = 30;          // units from the centre line
+const int32_t kPondReach = 21;           // sections each way whose ground strips lie under the toe
+const int32_t kPondHalfWidth = 15;       // units across from the pond's line to its toe
+const float kPondWaterDepth = 0.25f;     // water below the crest
+const float kPondToeDepth = 1.0f;        // outer toe below the crest
+const float kPondWaterClearance = 0.1f;  // water above the highest ground corner under the pond
+const float kPondToeCover = 0.05f;       // toe below the lowest one, so no bank floats
+
+struct PondSite {
+    int32_t z;    // section
+    bool left;    // on the row-0 side
+    float crest;  // above the centre line at the start of section z
+};
+
+// Trees and flora bands beside the track keep out of the ponds by their
+// half-width, which turns with the camera.
+const int32_t kTreeHalfWidth = 2;        // the widest tree picture is 2.9 units
+const int32_t kFloraHalfWidth[2] = {6, 12}; // small and large band
+
+bool InPond(const std::vector<PondSite>& ponds, int32_t z, int32_t offset, int32_t halfWidth)
+{
+    for (const PondSite& p : ponds)
+        if (std::abs(z - p.z) <= kPondReach + halfWidth && (offset < 0) == p.left &&
+            std::abs(std::abs(offset) - kPondOffset) <= kPondHalfWidth + halfWidth)
+            return true;
+    return false;
+}
+
+// Beside a landmark the woods thin out on its side, so that it is seen
+// from the line; this share of the trees and flora there stays.
+const float kVistaKeep = 0.15f;
+
+bool InVista(const std::vector<Vista>& vistas, int32_t z, bool left)
+{
+    for (const Vista& v : vistas)
+        if (z >= v.first && z <= v.last && v.left == left) return true;
+    return false;
+}
+
+void AddTrees(std::vector<ObjectRecord>& out, const std::vector<PondSite>& ponds, const std::vector<Vista>& vistas)
 {
     for (int32_t z = 0; z < ROUTE_SECTIONS; ++z) {
         int zone = z <= 6000 ? 0 : (z <= 12000 ? 1 : 2);
@@ -255,6 +301,7 @@ void AddTrees(std::vector<ObjectRecord>& out)
             int32_t size = TreeSize(picture, Pick(z, 30 + k, 215));
             int32_t type = TreeType(picture, Pick(z, 40 + k, 216) < 0.5f);
             bool near = Pick(z, 50 + k, 217) < 0.3f;
+            if (InVista(vistas, z, left) && Pick(z, 80 + k, 220) >= kVistaKeep) continue;
             if (near && !InStation(z)) {
                 // On a grid point of the outer rows, with its shadow.
                 int32_t row = int32_t(Pick(z, 60 + k, 218) * 6); // 0..5 from the edge
@@ -268,19 +315,23 @@ void AddTrees(std::vector<ObjectRecord>& out)
             } else {
                 // Beside the track on the slope out to the ridge.
                 int32_t offset = 11 + int32_t(Pick(z, 70 + k, 219) * 37);
+                if (InPond(ponds, z, left ? -offset : offset, kTreeHalfWidth)) continue;
                 ObjectRecord tree = Object(type, CAT_TRACK_OFFSET, z, left ? -offset : offset, size);
                 tree.Billboard = 1;
                 out.push_back(tree);
             }
         }
         // Flora bands in the grass, a few per hundred sections.
-        if (Pick(z, 90, 221) < 0.25f) {
+        if (Pick(z, 90, 221) < 0.06f) {
             bool large = Pick(z, 91, 222) < 0.35f;
             int32_t offset = 14 + int32_t(Pick(z, 92, 223) * 30);
-            ObjectRecord band = Object(large ? OBJ_FLORA_LARGE : OBJ_FLORA_SMALL, CAT_TRACK_OFFSET, z,
-                                       Pick(z, 93, 224) < 0.5f ? -offset : offset, 0);
-            band.Billboard = 1;
-            out.push_back(band);
+            if (Pick(z, 93, 224) < 0.5f) offset = -offset;
+            bool open = InVista(vistas, z, offset < 0) && Pick(z, 94, 225) >= kVistaKeep;
+            if (!open && !InPond(ponds, z, offset, kFloraHalfWidth[large])) {
+                ObjectRecord band = Object(large ? OBJ_FLORA_LARGE : OBJ_FLORA_SMALL, CAT_TRACK_OFFSET, z, offset, 0);
+                band.Billboard = 1;
+                out.push_back(band);
+            }
         }
     }
 }
@@ -311,18 +362,59 @@ void AddStationObjects(std::vector<ObjectRecord>& out)
     out.push_back(store);
 }
 
-void AddFarmsteads(std::vector<ObjectRecord>& out)
+// Fits a pond at section z on one side: the crest so high that the water
+// clears every corner of the ground strips under it, provided the toe then
+// still lies below every corner, so the banks meet the ground all round.
+bool FitPond(const RouteModel& route, int32_t z, bool left, PondSite* site)
 {
-    // Wind pumps with their ponds, and lineside huts.
-    for (int32_t z = 700; z < 17500; z += 450) {
-        if (InStation(z)) continue;
-        bool left = Pick(z, 1, 231) < 0.5f;
+    if (z - kPondReach < 0 || z + kPondReach > kLast) return false;
+    const int edge = left ? 0 : CROSS_SECTION_ROWS - 1;
+    const int ridge = left ? LEFT_RIDGE_ROW : RIGHT_RIDGE_ROW;
+    const float centre = route.terrainHeights[CENTRE_ROW][z];
+    float low = 1e30f, high = -1e30f;
+    for (int32_t j = z - kPondReach; j <= z + kPondReach; ++j)
+        for (int row : {edge, ridge}) {
+            low = std::min(low, route.terrainHeights[row][j] - centre);
+            high = std::max(high, route.terrainHeights[row][j] - centre);
+        }
+    const float crest = high + kPondWaterClearance + kPondWaterDepth;
+    if (crest - kPondToeDepth > low - kPondToeCover) return false;
+    *site = {z, left, crest};
+    return true;
+}
+
+// The nearest level site to section z, the preferred side first; none where
+// the ground beside the line rises too much within 150 sections.
+bool FindPondSite(const RouteModel& route, int32_t z, bool left, PondSite* site)
+{
+    const int32_t step = 10, steps = 15;
+    for (int k = 0; k <= 2 * steps; ++k) {
+        int32_t at = z + ((k + 1) / 2) * step * (k % 2 ? 1 : -1);
+        if (FitPond(route, at, left, site) || FitPond(route, at, !left, site)) return true;
+    }
+    return false;
+}
+
+// Wind pumps with their ponds, the first beside the first station where
+// the trains stand (they keep 15 units and more from the line), and
+// lineside huts.
+std::vector<PondSite> AddFarmsteads(const RouteModel& route, std::vector<ObjectRecord>& out)
+{
+    std::vector<PondSite> ponds;
+    for (int32_t z = 340; z < 17500; z += 450) {
+        PondSite site{z, Pick(z, 1, 231) < 0.5f, 0.0f};
+        bool pond = FindPondSite(route, z, site.left, &site);
         int32_t kind = int32_t(Pick(z, 2, 232) * 3);
-        ObjectRecord pump = Object(OBJ_WIND_PUMP + kind, CAT_GRID_POINT, z, left ? 3 : 17, int32_t(10 + Pick(z, 3, 233) * 50));
+        ObjectRecord pump = Object(OBJ_WIND_PUMP + kind, CAT_GRID_POINT, site.z, site.left ? 3 : 17,
+                                   int32_t(10 + Pick(z, 3, 233) * 50));
         pump.Orientation = Pick(z, 4, 234) * 2 * kPi - kPi;
         out.push_back(pump);
-        ObjectRecord pond = Object(OBJ_POND, CAT_GRID_POINT, z + 3, left ? 1 : 19, 0);
-        out.push_back(pond);
+        if (!pond) continue;
+        ObjectRecord record = Object(OBJ_POND, CAT_TRACK_OFFSET, site.z, site.left ? -kPondOffset : kPondOffset, 0);
+        record.Y = site.crest;
+        record.Orientation = kPi / 2; // its 40-unit length along the line
+        out.push_back(record);
+        ponds.push_back(site);
     }
     for (int32_t z = 950; z < 17500; z += 900) {
         if (InStation(z)) continue;
@@ -331,88 +423,17 @@ void AddFarmsteads(std::vector<ObjectRecord>& out)
         hut.Orientation = kPi / 2;
         out.push_back(hut);
     }
+    return ponds;
 }
 
-std::vector<ObjectRecord> MakeObjects()
+std::vector<ObjectRecord> MakeObjects(const RouteModel& route, const std::vector<Vista>& vistas)
 {
     std::vector<ObjectRecord> out;
     AddStationObjects(out);
-    AddFarmsteads(out);
-    AddTrees(out);
+    std::vector<PondSite> ponds = AddFarmsteads(route, out);
+    AddTrees(out, ponds, vistas);
     std::stable_sort(out.begin(), out.end(), [](const ObjectRecord& a, const ObjectRecord& b) { return a.Z < b.Z; });
     if (out.size() > size_t(OBJECT_CAPACITY)) throw std::logic_error("too many lineside objects");
-    return out;
-}
-
-// --- landmarks ---------------------------------------------------------------
-
-enum LandmarkType : int32_t {
-    LM_HORIZON = 1,
-    LM_LARGE_HILL = 101, // to 106
-    LM_SMALL_HILL = 107, // to 110
-    LM_MAST = 120,
-    LM_ENCLOSURE = 121,
-    LM_PANEL = 122,
-    LM_BOARD = 123,      // to 126
-};
-
-// A landmark `distance` units out from the centre line at the end of
-// section s, on the row-20 side when distance > 0, at the ground's height
-// there less `sink`.
-LandmarkRecord Landmark(const RouteModel& route, int32_t type, int32_t s, float distance, float sink, int32_t range)
-{
-    LandmarkRecord l;
-    std::memset(&l, 0, sizeof l);
-    const PlanPosition& p = route.planPositions[s];
-    float h = route.sectionHeadings[s].start;
-    l.Type = type;
-    l.RangeLow = std::max(0, s - range);
-    l.RangeHigh = std::min(kLast, s + range);
-    l.X = float(double(p.x) + p.xFraction + std::cos(h) * distance);
-    l.Z = float(double(p.z) + p.zFraction + std::sin(h) * distance);
-    int ridge = distance < 0 ? LEFT_RIDGE_ROW : RIGHT_RIDGE_ROW;
-    l.Y = std::min(route.terrainHeights[CENTRE_ROW][s], route.terrainHeights[ridge][s]) - sink;
-    // Turned to face the line: the model's z axis toward the track.
-    l.Orientation = -(h + (distance > 0 ? kPi / 2 : -kPi / 2));
-    return l;
-}
-
-std::vector<LandmarkRecord> MakeLandmarks(const RouteModel& route)
-{
-    std::vector<LandmarkRecord> out;
-    // The horizon disc follows the line's height, a little below the ground.
-    for (int32_t s = 250; s < ROUTE_SECTIONS; s += 500) {
-        LandmarkRecord horizon;
-        std::memset(&horizon, 0, sizeof horizon);
-        horizon.Type = LM_HORIZON;
-        horizon.RangeLow = s - 251;
-        horizon.RangeHigh = std::min(ROUTE_SECTIONS, s + 251);
-        horizon.Y = route.terrainHeights[CENTRE_ROW][s] - 1.5f;
-        out.push_back(horizon);
-    }
-    // Large hills stand 600 to 700 units out: the hill is 928 by 720 units
-    // at its foot, so its near edge stays over 240 units from the line.
-    for (int32_t s = 600, k = 0; s < 17600; s += 1400, ++k) {
-        float side = (k % 2) ? 1.0f : -1.0f;
-        out.push_back(Landmark(route, LM_LARGE_HILL + k % 6, s, side * (600 + 100 * Pick(s, 1, 241)), 4.0f, 900));
-    }
-    for (int32_t s = 1100, k = 0; s < 17600; s += 700, ++k) {
-        float side = (k % 3 == 0) ? 1.0f : -1.0f;
-        out.push_back(Landmark(route, LM_SMALL_HILL + k % 4, s, side * (250 + 150 * Pick(s, 2, 242)), 1.0f, 600));
-    }
-    // Structures nearer the line.
-    struct Near {
-        int32_t type, section;
-        float distance;
-    };
-    const Near structures[] = {
-        {LM_MAST, 2200, 180},       {LM_MAST, 9800, -220},      {LM_MAST, 15400, 160},
-        {LM_ENCLOSURE, 4000, -170}, {LM_ENCLOSURE, 11800, 200}, {LM_PANEL, 7400, 160},
-        {LM_PANEL, 13600, -180},    {LM_BOARD, 1500, 150},      {LM_BOARD + 1, 5200, -160},
-        {LM_BOARD + 2, 10700, 155}, {LM_BOARD + 3, 16300, -150},
-    };
-    for (const Near& n : structures) out.push_back(Landmark(route, n.type, n.section, n.distance, 0.2f, 500));
-    if (out.size() > size_t(LANDMARK_CAPACITY)) throw std::logic_error("too many landmarks");
     return out;
 }
 
@@ -453,11 +474,13 @@ void MakeRouteFiles(DataSet& set)
     images[2] = Bytes(edits);
     images[3] = std::vector<uint8_t>();
     images[4] = std::vector<uint8_t>();
-    // The landmarks are placed on the route the first three files make.
+    // Ponds and landmarks are placed on the route the first three files
+    // make; the objects flatten no ground that the ponds stand on.
     auto route = std::make_unique<RouteModel>();
     LoadChecked(*route, images);
-    images[3] = Bytes(MakeObjects());
-    images[4] = Bytes(MakeLandmarks(*route));
+    std::vector<LandmarkRecord> landmarks = MakeLandmarks(*route);
+    images[3] = Bytes(MakeObjects(*route, LandmarkVistas(*route, landmarks)));
+    images[4] = Bytes(landmarks);
     LoadChecked(*route, images);
     for (int k = 0; k < ROUTE_FILE_COUNT; ++k) set.runFiles[ROUTE_FILE_NAMES[k]] = *images[k];
 }
