@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 #include "tests/common/scenario_run.h"
@@ -90,9 +91,31 @@ double GrassShare(const DecodedImage& image, int left, int top, int right, int b
     return count > 0 ? static_cast<double>(grass) / count : 0.0;
 }
 
+// The olive weeds of the strip between two lines' ballast beds.
+bool LooksLikeWeeds(uint32_t t) { return Green(t) > Red(t) + 2 && Green(t) > Blue(t) + 15; }
+// The rails' silver and the sleepers' brown.
+bool LooksLikeRail(uint32_t t) { return Red(t) > 130 && Green(t) > 130 && Blue(t) > 130 && Blue(t) >= Red(t) - 4; }
+bool LooksLikeSleeper(uint32_t t) { return Red(t) > Blue(t) + 35 && Red(t) > Green(t) + 8 && Red(t) < 150; }
+
+// The column between `left` and `right` with the most weeds in the eleven
+// rows around `y`: where the strip between two lines crosses that row.
+int WeedStripAt(const DecodedImage& image, int y, int left, int right)
+{
+    int best = left, mostWeeds = -1;
+    for (int x = left; x < right; ++x) {
+        int weeds = 0;
+        for (int row = y - 5; row <= y + 5; ++row) weeds += LooksLikeWeeds(At(image, x, row));
+        if (weeds > mostWeeds) {
+            mostWeeds = weeds;
+            best = x;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
-TEST(ScenarioOutsideView, SidingEndsAtItsBufferStopBesideTheRunningLines)
+TEST(ScenarioOutsideView, FirstStationShowsTheSidingsTrackEndAndACrossover)
 {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
     // Train 3, the lone brake van on the siding (lane 4, section 354), the
@@ -106,9 +129,10 @@ TEST(ScenarioOutsideView, SidingEndsAtItsBufferStopBesideTheRunningLines)
     ASSERT_TRUE(run.ok);
     const DecodedImage shot = run.Shot("siding");
     ASSERT_GT(shot.width, 0);
-    // The buffer stop, far off in the middle of the picture.
+    // The buffer stop, far off in the middle of the picture (a sign by the
+    // crossover below it carries red too).
     int left = shot.width, right = -1, top = shot.height, bottom = -1, red = 0;
-    for (int y = static_cast<int>(0.15 * shot.height); y < static_cast<int>(0.35 * shot.height); ++y) {
+    for (int y = static_cast<int>(0.15 * shot.height); y < static_cast<int>(0.3 * shot.height); ++y) {
         for (int x = static_cast<int>(0.4 * shot.width); x < static_cast<int>(0.6 * shot.width); ++x) {
             if (!LooksLikeBufferStopRed(At(shot, x, y))) continue;
             ++red;
@@ -125,6 +149,41 @@ TEST(ScenarioOutsideView, SidingEndsAtItsBufferStopBesideTheRunningLines)
     EXPECT_LT(GrassShare(shot, left, bottom + 2, right + 1, bottom + 9), 0.3);
     EXPECT_GT(GrassShare(shot, left, top - 9, right + 1, top - 2), 0.7);
     EXPECT_LT(GrassShare(shot, right + 8, top - 9, right + 30, top - 2), 0.7);
+
+    // Nearer, at sections 348 to 352, a crossover joins the two running
+    // lines.  The strip of weeds between them runs straight toward the
+    // vanishing point; found in two rows near the camera, it is followed
+    // away from it.  Rails and long timbers lie across it in one stretch,
+    // the crossover, and nowhere else in the nearer half of the ground.
+    const int nearRow = static_cast<int>(0.97 * shot.height), farRow = static_cast<int>(0.6 * shot.height);
+    const int endRow = static_cast<int>(0.3 * shot.height);
+    const int stripLeft = static_cast<int>(0.62 * shot.width), stripRight = static_cast<int>(0.85 * shot.width);
+    const int nearX = WeedStripAt(shot, nearRow, stripLeft, stripRight);
+    const int farX = WeedStripAt(shot, farRow, stripLeft, stripRight);
+    int weedRows = 0;
+    std::vector<int> crossedRows;
+    for (int y = farRow; y > endRow; --y) {
+        const int x = nearX + (farX - nearX) * (y - nearRow) / (farRow - nearRow);
+        bool weeds = false, crossed = false;
+        for (int dx = -3; dx <= 3; ++dx) {
+            const uint32_t t = At(shot, x + dx, y);
+            weeds = weeds || LooksLikeWeeds(t);
+            crossed = crossed || LooksLikeRail(t) || LooksLikeSleeper(t);
+        }
+        weedRows += weeds;
+        if (crossed) crossedRows.push_back(y);
+    }
+    EXPECT_GT(weedRows, (farRow - endRow) / 4) << "the strip between the running lines was not found";
+    // Crossed rows, farthest first: the most of them within a twelfth of
+    // the picture's height.
+    std::reverse(crossedRows.begin(), crossedRows.end());
+    size_t stretch = 0;
+    for (size_t first = 0, last = 0; last < crossedRows.size(); ++last) {
+        while (crossedRows[last] - crossedRows[first] > shot.height / 12) ++first;
+        stretch = std::max(stretch, last - first + 1);
+    }
+    EXPECT_GE(stretch, 15u);
+    EXPECT_LE(crossedRows.size() - stretch, 5u) << "track across the strip away from the crossover";
 }
 
 TEST(ScenarioOutsideView, SteamLocomotiveDrivenAwayTurnsItsWheels)

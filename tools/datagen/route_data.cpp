@@ -113,9 +113,9 @@ void AddTrack(std::vector<RouteEditRecord>& edits)
     // beyond it a crossover each way and a scissors crossover.
     edits.push_back(LaneRun(4, 326, 326, LANE_END_PUSH_UP));
     edits.push_back(LaneRun(4, 327, 419, LANE_PLAIN));
-    // A crossover from lane 2 to lane 3 behind the standing trains 2 and 3,
-    // in sight of the outside view from them (sections 336 to 340).
-    edits.push_back(Pattern(4, 2, 336));
+    // A crossover from lane 2 to lane 3 abreast of the standing train 3
+    // (sections 348 to 352), in sight of the outside view from it.
+    edits.push_back(Pattern(4, 2, 348));
     edits.push_back(Pattern(7, 3, 420));
     edits.push_back(Pattern(4, 2, 440));
     edits.push_back(Pattern(5, 2, 455));
