@@ -1,7 +1,9 @@
 // Shared pieces of the lineside-object and landmark modules: the program's
-// angle constants, a vertex writer for filling one buffer, texture and
-// buffer creation with the builders' result codes, the matrix products of
-// the placements, and drawing a whole buffer.
+// angle constants, a vertex writer for filling one buffer, buffer creation
+// with the builders' result codes, the matrix products of the placements,
+// and drawing a whole buffer.  Texture loading, releasing and the matrix
+// shorthands are the vehicles' (vehicles/device_objects.h,
+// vehicles/matrix_shorthands.h).
 #pragma once
 
 #include <vector>
@@ -9,6 +11,8 @@
 #include "app/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
+#include "vehicles/device_objects.h"  // ReleaseOnce, LoadTextureTexOrDds
+#include "vehicles/matrix_shorthands.h"
 
 namespace scenery {
 
@@ -43,11 +47,6 @@ struct MeshSlot {
     void (*build)(VertexSink& out);   // writes exactly `vertices` vertices
 };
 
-// "<name>.tex", else "<name>.dds", with the file's own format; ERR_MEDIA_LOAD
-// when neither loads.
-HRESULT LoadTextureTexOrDds(IDirect3DDevice8* device, const char* name, UINT mipLevels,
-                            IDirect3DTexture8** texture);
-
 // Creates the slot's buffer (exactly its vertex count, default pool, no
 // usage flags), locks it whole, writes it and unlocks it; a builder that
 // writes another count than the slot's fills what fits.  E_OUTOFMEMORY
@@ -63,44 +62,24 @@ SceneVertex* LockVertices(IDirect3DVertexBuffer8* buffer, int count);
 // count less 2 triangles.  A missing buffer draws nothing.
 void DrawWholeBuffer(IDirect3DDevice8* device, IDirect3DVertexBuffer8* buffer, D3DPRIMITIVETYPE primitive);
 
-template <typename T>
-void ReleaseOnce(T*& object)
-{
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
-}
-
 // A product of transforms in the order they act on a model's points (row
 // vectors, as the D3DX functions build them): Transform().RotY(a).Move(p)
 // .Then(world) turns the model, then moves it, then applies `world`.
 class Transform {
 public:
-    Transform() { D3DXMatrixIdentity(&m_); }
-    Transform& RotX(float angle) { return Then(Make(D3DXMatrixRotationX, angle)); }
-    Transform& RotY(float angle) { return Then(Make(D3DXMatrixRotationY, angle)); }
-    Transform& RotZ(float angle) { return Then(Make(D3DXMatrixRotationZ, angle)); }
-    Transform& Move(float x, float y, float z)
-    {
-        D3DXMATRIX t;
-        D3DXMatrixTranslation(&t, x, y, z);
-        return Then(t);
-    }
+    Transform() : m_(Identity()) {}
+    Transform& RotX(float angle) { return Then(RotationX(angle)); }
+    Transform& RotY(float angle) { return Then(RotationY(angle)); }
+    Transform& RotZ(float angle) { return Then(RotationZ(angle)); }
+    Transform& Move(float x, float y, float z) { return Then(Translation(x, y, z)); }
     Transform& Then(const D3DXMATRIX& next)
     {
-        D3DXMatrixMultiply(&m_, &m_, &next);
+        m_ = m_ * next;
         return *this;
     }
     operator const D3DXMATRIX&() const { return m_; }
 
 private:
-    static D3DXMATRIX Make(D3DXMATRIX* (*rotation)(D3DXMATRIX*, float), float angle)
-    {
-        D3DXMATRIX r;
-        rotation(&r, angle);
-        return r;
-    }
     D3DXMATRIX m_;
 };
 

@@ -1,5 +1,7 @@
 #include "vehicles/vehicle_placing.h"
 
+#include "trains/train_state.h"
+
 namespace {
 constexpr float HALF_TURN = 3.1415925f;
 }
@@ -28,6 +30,32 @@ TrackPosition WalkLaneBack(TrackPosition p, int32_t lane, float distance)
     }
     p.fraction = d / length;
     return p;
+}
+
+int32_t BufferStopAt(const VehiclePlacement& a, const VehiclePlacement& b)
+{
+    const int32_t codeA = LaneCodeAt(a.lane, a.section);
+    const int32_t codeB = LaneCodeAt(b.lane, b.section);
+    if (codeA == LANE_END_PUSH_UP || codeB == LANE_END_PUSH_UP) return BUFFER_STOP_PUSH_FORWARD;
+    if (codeA == LANE_END_PUSH_DOWN || codeB == LANE_END_PUSH_DOWN) return BUFFER_STOP_PUSH_BACK;
+    return BUFFER_STOP_NONE;
+}
+
+void TakePendingLane(VehicleState& vehicle, std::span<VehiclePlacement> points)
+{
+    if (vehicle.pendingLane == 0) return;  // lane 0 cannot be given
+    for (VehiclePlacement& p : points) p.lane = vehicle.pendingLane;
+    vehicle.pendingLane = 0;
+}
+
+void SeatCab(VehicleState& vehicle, const VehiclePlacement& reference, const VehiclePlacement& soundCentre,
+             float eyeOffset, float eyeHeight)
+{
+    vehicle.eyeOffset = eyeOffset;
+    vehicle.eyeHeight = eyeHeight;
+    vehicle.heading = -reference.yaw;
+    vehicle.view = WithPose(vehicle.view, reference);
+    vehicle.centre = TrackPosition{soundCentre.section, soundCentre.fraction};
 }
 
 bool PlaceGroup(const VehiclePlacement& p, const ViewState& camera, int drawDistance, bool turned, float lift,

@@ -73,18 +73,9 @@ VehicleState LayLoco101OnTrack(TrainState train, VehicleState vehicle, float tim
     LayPoints(points, vehicle, loco.travel);
     for (int k : POSED_POINTS) points[k] = ComputeTrackPose(points[k]);
 
-    const VehiclePlacement& body = points[BODY_POINT];
-    vehicle.eyeOffset = static_cast<float>(vehicle.orientation) * EYE_OFFSET;
-    vehicle.eyeHeight = EYE_HEIGHT;
-    vehicle.heading = -body.yaw;
-    vehicle.view = WithPose(vehicle.view, body);
-    vehicle.centre = PositionOf(body);
-
-    // A new lane counts from the next lay-out on; lane 0 cannot be given.
-    if (vehicle.pendingLane != 0) {
-        for (VehiclePlacement& p : loco.placements) p.lane = vehicle.pendingLane;
-        vehicle.pendingLane = 0;
-    }
+    SeatCab(vehicle, points[BODY_POINT], points[BODY_POINT], static_cast<float>(vehicle.orientation) * EYE_OFFSET,
+            EYE_HEIGHT);
+    TakePendingLane(vehicle, loco.placements);
     return vehicle;
 }
 
@@ -92,13 +83,7 @@ int32_t CheckLoco101BufferStop(int32_t instance)
 {
     if (!IsLoco101Instance(instance)) return BUFFER_STOP_NONE;
     const VehiclePlacement* points = loco101Statics.instances[instance].placements;
-    const VehiclePlacement& first = points[0];
-    const VehiclePlacement& last = points[LOCO101_POINTS - 1];
-    const int32_t firstCode = LaneCodeAt(first.lane, first.section);
-    const int32_t lastCode = LaneCodeAt(last.lane, last.section);
-    if (firstCode == LANE_END_PUSH_UP || lastCode == LANE_END_PUSH_UP) return BUFFER_STOP_PUSH_FORWARD;
-    if (firstCode == LANE_END_PUSH_DOWN || lastCode == LANE_END_PUSH_DOWN) return BUFFER_STOP_PUSH_BACK;
-    return BUFFER_STOP_NONE;
+    return BufferStopAt(points[0], points[LOCO101_POINTS - 1]);
 }
 
 VehiclePlacement GetLoco101Placement(int32_t instance, int32_t point)

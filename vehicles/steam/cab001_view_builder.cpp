@@ -2,13 +2,11 @@
 // textures, then the 173 model buffers of its five groups (shell, backhead,
 // fittings, furniture, instruments), and the shared shapes of the groups'
 // builders.
-#include <cstdio>
 #include <vector>
 
-#include "app/loaders.h"
-#include "app/result_codes.h"
 #include "vehicles/steam/cab001_view.h"
 #include "vehicles/steam/cab001_view_state.h"
+#include "vehicles/device_objects.h"
 
 Cab001Statics cab001Statics;
 
@@ -16,40 +14,14 @@ namespace {
 
 const char* const TEXTURE_NAMES[CAB001_TEXTURES] = {"cab001a", "cab001b", "cab001c", "cab001d"};
 
-template <typename T>
-void ReleaseOnce(T*& object)
-{
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
-}
-
-// "<name>.tex", else "<name>.dds" into the same slot: one mip level, the
-// file's format.
-HRESULT LoadCabTexture(IDirect3DDevice8* device, const char* name, IDirect3DTexture8** texture)
-{
-    char file[32];
-    std::snprintf(file, sizeof file, "%s.tex", name);
-    if (SUCCEEDED(LoadTextureFile(device, file, texture, 1, D3DFMT_UNKNOWN))) return S_OK;
-    std::snprintf(file, sizeof file, "%s.dds", name);
-    if (SUCCEEDED(LoadTextureFile(device, file, texture, 1, D3DFMT_UNKNOWN))) return S_OK;
-    return ERR_MEDIA_LOAD;
-}
-
-// Create, lock whole, fill, unlock.  A failed creation leaves the slot
-// empty; a failed lock leaves the created, unfilled buffer in it.
+// A failed creation leaves the slot empty; a failed lock leaves the
+// created, unfilled buffer in it.
 HRESULT BuildSlot(IDirect3DDevice8* device, const Cab001MeshSlot& slot, IDirect3DVertexBuffer8** buffer)
 {
-    if (FAILED(device->CreateVertexBuffer(static_cast<UINT>(slot.allocated) * SCENE_VERTEX_STRIDE, 0, SCENE_VERTEX_FVF,
-                                          D3DPOOL_DEFAULT, buffer)))
-        return E_OUTOFMEMORY;
-    BYTE* data = nullptr;
-    if (FAILED((*buffer)->Lock(0, 0, &data, 0)) || !data) return E_FAIL;
-    MeshWriter writer(reinterpret_cast<SceneVertex*>(data), slot.allocated);
-    slot.build(writer);
-    (*buffer)->Unlock();
-    return S_OK;
+    return FillNewSceneBuffer(device, slot.allocated, buffer, [&](SceneVertex* data) {
+        MeshWriter writer(data, slot.allocated);
+        slot.build(writer);
+    });
 }
 
 V3 Sub(V3 a, V3 b) { return V3{a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -74,7 +46,7 @@ HRESULT BuildCab001View(IDirect3DDevice8* device, IDirectSound8*)
 {
     HRESULT hr;
     for (int t = 0; t < CAB001_TEXTURES; ++t)
-        if (FAILED(hr = LoadCabTexture(device, TEXTURE_NAMES[t], &cab001Statics.textures[t]))) return hr;
+        if (FAILED(hr = LoadTextureTexOrDds(device, TEXTURE_NAMES[t], 1, &cab001Statics.textures[t]))) return hr;
     for (int group = 0; group < CAB001_GROUPS; ++group)
         for (const Cab001MeshSlot& slot : Cab001MeshTable(group))
             if (FAILED(hr = BuildSlot(device, slot, &cab001Statics.buffers[group][slot.slot]))) return hr;

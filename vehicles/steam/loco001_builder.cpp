@@ -5,10 +5,10 @@
 
 #include "app/loaders.h"
 #include "app/random.h"
-#include "app/result_codes.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 #include "vehicles/steam/loco001_state.h"
+#include "vehicles/device_objects.h"
 
 Loco001Statics loco001Statics;
 
@@ -28,15 +28,6 @@ constexpr UINT PARTICLE_BUFFER_VERTICES[PARTICLE_BUFFER_COUNT] = {
     VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE, VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE,
     VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE, VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE,
 };
-
-template <typename T>
-void ReleaseOnce(T*& object)
-{
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
-}
 
 // A silent sound buffer from a wave resource, or E_FAIL.
 HRESULT LoadSilentSound(IDirectSound8* directSound, const char* name, IDirectSoundBuffer8** buffer)
@@ -63,35 +54,12 @@ HRESULT BuildInstanceSounds(IDirectSound8* directSound, Loco001Instance& loco)
     return S_OK;
 }
 
-// "<name>.tex", else "<name>.dds": one mip level, the file's format.
-HRESULT LoadLocoTexture(IDirect3DDevice8* device, const char* name, IDirect3DTexture8** texture)
-{
-    char file[32];
-    std::snprintf(file, sizeof file, "%s.tex", name);
-    if (SUCCEEDED(LoadTextureFile(device, file, texture, 1, D3DFMT_UNKNOWN))) return S_OK;
-    std::snprintf(file, sizeof file, "%s.dds", name);
-    if (SUCCEEDED(LoadTextureFile(device, file, texture, 1, D3DFMT_UNKNOWN))) return S_OK;
-    return ERR_MEDIA_LOAD;
-}
-
-HRESULT CreateSceneBuffer(IDirect3DDevice8* device, UINT vertices, IDirect3DVertexBuffer8** buffer)
-{
-    if (FAILED(device->CreateVertexBuffer(vertices * SCENE_VERTEX_STRIDE, 0, SCENE_VERTEX_FVF, D3DPOOL_DEFAULT,
-                                          buffer)))
-        return E_OUTOFMEMORY;
-    return S_OK;
-}
-
 HRESULT BuildMeshSlot(IDirect3DDevice8* device, const Loco001MeshSlot& slot, IDirect3DVertexBuffer8** buffer)
 {
-    HRESULT hr;
-    if (FAILED(hr = CreateSceneBuffer(device, static_cast<UINT>(slot.vertices), buffer))) return hr;
-    BYTE* data = nullptr;
-    if (FAILED((*buffer)->Lock(0, 0, &data, 0))) return E_FAIL;
-    MeshWriter writer(reinterpret_cast<SceneVertex*>(data), slot.vertices);
-    slot.build(writer);
-    (*buffer)->Unlock();
-    return S_OK;
+    return FillNewSceneBuffer(device, slot.vertices, buffer, [&](SceneVertex* data) {
+        MeshWriter writer(data, slot.vertices);
+        slot.build(writer);
+    });
 }
 
 }  // namespace
@@ -109,7 +77,7 @@ HRESULT BuildLoco001(IDirect3DDevice8* device, IDirectSound8* directSound)
         if (FAILED(hr = BuildInstanceSounds(directSound, loco))) return hr;
     }
     for (int t = 0; t < LOCO001_MESH_ARRAYS; ++t)
-        if (FAILED(hr = LoadLocoTexture(device, TEXTURE_NAMES[t], &loco001Statics.textures[t]))) return hr;
+        if (FAILED(hr = LoadTextureTexOrDds(device, TEXTURE_NAMES[t], 1, &loco001Statics.textures[t]))) return hr;
     for (Loco001Instance& loco : loco001Statics.instances)
         for (int b = 0; b < PARTICLE_BUFFER_COUNT; ++b)
             if (FAILED(hr = CreateSceneBuffer(device, PARTICLE_BUFFER_VERTICES[b], &loco.particleBuffers[b])))

@@ -84,18 +84,9 @@ VehicleState LayLoco001OnTrack(TrainState train, VehicleState vehicle, float tim
     LayPoints(points, vehicle, loco.locoTravel);
     for (int k : POSED_POINTS) points[k] = ComputeTrackPose(points[k]);
 
-    const VehiclePlacement& reference = points[REFERENCE_POINT];
-    vehicle.eyeOffset = -static_cast<float>(vehicle.orientation) * EYE_OFFSET;
-    vehicle.eyeHeight = EYE_HEIGHT;
-    vehicle.heading = -reference.yaw;
-    vehicle.view = WithPose(vehicle.view, reference);
-    vehicle.centre = TrackPosition{points[SOUND_CENTRE_POINT].section, points[SOUND_CENTRE_POINT].fraction};
-
-    // A new lane counts from the next lay-out on; lane 0 cannot be given.
-    if (vehicle.pendingLane != 0) {
-        for (VehiclePlacement& p : loco.placements) p.lane = vehicle.pendingLane;
-        vehicle.pendingLane = 0;
-    }
+    SeatCab(vehicle, points[REFERENCE_POINT], points[SOUND_CENTRE_POINT],
+            -static_cast<float>(vehicle.orientation) * EYE_OFFSET, EYE_HEIGHT);
+    TakePendingLane(vehicle, loco.placements);
     return vehicle;
 }
 
@@ -103,11 +94,7 @@ int32_t CheckLoco001BufferStop(int32_t instance)
 {
     if (!IsLoco001Instance(instance)) return BUFFER_STOP_NONE;
     const VehiclePlacement* points = loco001Statics.instances[instance].placements;
-    const int32_t front = LaneCodeAt(points[FIRST_POINT].lane, points[FIRST_POINT].section);
-    const int32_t rear = LaneCodeAt(points[LAST_POINT].lane, points[LAST_POINT].section);
-    if (front == LANE_END_PUSH_UP || rear == LANE_END_PUSH_UP) return BUFFER_STOP_PUSH_FORWARD;
-    if (front == LANE_END_PUSH_DOWN || rear == LANE_END_PUSH_DOWN) return BUFFER_STOP_PUSH_BACK;
-    return BUFFER_STOP_NONE;
+    return BufferStopAt(points[FIRST_POINT], points[LAST_POINT]);
 }
 
 VehiclePlacement GetLoco001Placement(int32_t instance, int32_t point)

@@ -5,11 +5,11 @@
 // type's body.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "app/loaders.h"
 #include "trains/sound_channels.h"
+#include "vehicles/device_objects.h"
 #include "vehicles/stock/stock_type.h"
 
 namespace rolling_stock {
@@ -111,15 +111,6 @@ constexpr StockSlot COMMON_SLOTS[] = {
     {4, 50, WheelFlange},   {5, 10, BogieFrame},    {6, 4, BogieSideLeft}, {7, 4, BogieSideRight},
 };
 
-template <typename T>
-void ReleaseOnce(T*& object)
-{
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
-}
-
 HRESULT LoadSilentClick(IDirectSound8* directSound, const char* name, IDirectSoundBuffer8** buffer)
 {
     *buffer = LoadWaveBuffer(directSound, name);
@@ -130,15 +121,10 @@ HRESULT LoadSilentClick(IDirectSound8* directSound, const char* name, IDirectSou
 
 HRESULT BuildSlot(IDirect3DDevice8* device, const StockSlot& slot, IDirect3DVertexBuffer8** buffer)
 {
-    if (FAILED(device->CreateVertexBuffer(static_cast<UINT>(slot.vertices) * SCENE_VERTEX_STRIDE, 0,
-                                          SCENE_VERTEX_FVF, D3DPOOL_DEFAULT, buffer)))
-        return E_OUTOFMEMORY;
-    BYTE* data = nullptr;
-    if (FAILED((*buffer)->Lock(0, 0, &data, 0))) return E_FAIL;
-    VertexSink sink(reinterpret_cast<SceneVertex*>(data), slot.vertices);
-    slot.build(sink);
-    (*buffer)->Unlock();
-    return S_OK;
+    return FillNewSceneBuffer(device, slot.vertices, buffer, [&](SceneVertex* data) {
+        VertexSink sink(data, slot.vertices);
+        slot.build(sink);
+    });
 }
 
 }  // namespace
@@ -167,12 +153,7 @@ HRESULT BuildStockType(int t, IDirect3DDevice8* device, IDirectSound8* directSou
         if (FAILED(hr = LoadSilentClick(directSound, "tracksound1", &st.trackSound1[i]))) return hr;
         if (FAILED(hr = LoadSilentClick(directSound, "tracksound2", &st.trackSound2[i]))) return hr;
     }
-    char file[32];
-    std::snprintf(file, sizeof file, "%s.tex", type.textureName);
-    if (FAILED(LoadTextureFile(device, file, &st.stockTexture, 1, D3DFMT_UNKNOWN))) {
-        std::snprintf(file, sizeof file, "%s.dds", type.textureName);
-        if (FAILED(LoadTextureFile(device, file, &st.stockTexture, 1, D3DFMT_UNKNOWN))) return type.textureFailure;
-    }
+    if (FAILED(LoadTextureTexOrDds(device, type.textureName, 1, &st.stockTexture))) return type.textureFailure;
     commonType = &type;
     for (const StockSlot& slot : StockModelSlots(t))
         if (FAILED(hr = BuildSlot(device, slot, &st.stockVertexBuffers[slot.slot]))) return hr;

@@ -6,38 +6,13 @@
 
 #include "route/route_model.h"
 #include "vehicles/stock/stock_type.h"
+#include "vehicles/vehicle_placing.h"
 
 namespace rolling_stock {
 
 namespace {
 
 constexpr int POSED_POINTS[] = {STOCK_HEAD_BOGIE, STOCK_BODY, STOCK_TAIL_BOGIE};
-
-// One step along lane `lane` by d >= 0 lane-length units, carrying into
-// the neighbouring section at most once.  A step that ends exactly on the
-// section's end keeps the section (fraction 1 going forward, 0 going back).
-TrackPosition StepAlongLane(TrackPosition p, int32_t lane, float d, bool forward)
-{
-    float length = ComputeLaneLengthFactor(lane, p.section);
-    float x = p.fraction * length;
-    if (forward) {
-        x = x + d;
-        if (x > length) {
-            x = x - length;
-            p.section += 1;
-            length = ComputeLaneLengthFactor(lane, p.section);
-        }
-    } else {
-        x = x - d;
-        if (x < 0.0f) {
-            p.section -= 1;
-            length = ComputeLaneLengthFactor(lane, p.section);
-            x = x + length;
-        }
-    }
-    p.fraction = x / length;
-    return p;
-}
 
 void Place(VehiclePlacement& point, TrackPosition p)
 {
@@ -55,27 +30,27 @@ void LayPoints(VehiclePlacement* points, VehicleState& v, const float* sp, float
     const int32_t lane0 = points[STOCK_HEAD_AXLE].lane, lane6 = points[STOCK_TAIL_AXLE].lane;
     TrackPosition p;
     if (v.orientation == 1 && forward) {
-        if (v.isFirst) v.headEnd = StepAlongLane(v.headEnd, lane0, travel, true);
+        if (v.isFirst) v.headEnd = WalkLaneForward(v.headEnd, lane0, travel);
         p = v.headEnd;
-        for (int k = 0; k < STOCK_POINTS; ++k) Place(points[k], p = StepAlongLane(p, points[k].lane, sp[k], false));
-        v.tailEnd = StepAlongLane(p, lane6, sp[7], false);
+        for (int k = 0; k < STOCK_POINTS; ++k) Place(points[k], p = WalkLaneBack(p, points[k].lane, sp[k]));
+        v.tailEnd = WalkLaneBack(p, lane6, sp[7]);
     } else if (v.orientation == 1) {
-        if (v.isLast) v.tailEnd = StepAlongLane(v.tailEnd, lane6, -travel, false);
+        if (v.isLast) v.tailEnd = WalkLaneBack(v.tailEnd, lane6, -travel);
         p = v.tailEnd;
         for (int k = STOCK_POINTS - 1; k >= 0; --k)
-            Place(points[k], p = StepAlongLane(p, points[k].lane, sp[k + 1], true));
-        v.headEnd = StepAlongLane(p, lane0, sp[0], true);
+            Place(points[k], p = WalkLaneForward(p, points[k].lane, sp[k + 1]));
+        v.headEnd = WalkLaneForward(p, lane0, sp[0]);
     } else if (v.orientation == -1 && forward) {
-        if (v.isFirst) v.headEnd = StepAlongLane(v.headEnd, lane6, travel, true);
+        if (v.isFirst) v.headEnd = WalkLaneForward(v.headEnd, lane6, travel);
         p = v.headEnd;
         for (int k = STOCK_POINTS - 1; k >= 0; --k)
-            Place(points[k], p = StepAlongLane(p, points[k].lane, sp[k + 1], false));
-        v.tailEnd = StepAlongLane(p, lane0, sp[0], false);
+            Place(points[k], p = WalkLaneBack(p, points[k].lane, sp[k + 1]));
+        v.tailEnd = WalkLaneBack(p, lane0, sp[0]);
     } else if (v.orientation == -1) {
-        if (v.isLast) v.tailEnd = StepAlongLane(v.tailEnd, lane0, -travel, false);
+        if (v.isLast) v.tailEnd = WalkLaneBack(v.tailEnd, lane0, -travel);
         p = v.tailEnd;
-        for (int k = 0; k < STOCK_POINTS; ++k) Place(points[k], p = StepAlongLane(p, points[k].lane, sp[k], true));
-        v.headEnd = StepAlongLane(p, lane6, sp[7], true);
+        for (int k = 0; k < STOCK_POINTS; ++k) Place(points[k], p = WalkLaneForward(p, points[k].lane, sp[k]));
+        v.headEnd = WalkLaneForward(p, lane6, sp[7]);
     }
     // Any other orientation moves nothing.
 }
@@ -102,11 +77,7 @@ VehicleState LayStockOnTrack(int t, TrainState train, VehicleState vehicle, floa
     vehicle.view.section = body.section;
     vehicle.view.fraction = body.fraction;
 
-    // A new lane counts from the next lay-out on.
-    if (vehicle.pendingLane != 0) {
-        for (int k = 0; k < STOCK_POINTS; ++k) points[k].lane = vehicle.pendingLane;
-        vehicle.pendingLane = 0;
-    }
+    TakePendingLane(vehicle, std::span(points, STOCK_POINTS));
     return vehicle;
 }
 
@@ -114,11 +85,7 @@ int32_t CheckStockBufferStop(int t, int32_t instance)
 {
     if (!IsStockInstance(t, instance)) return BUFFER_STOP_NONE;
     const VehiclePlacement* points = stockStatics[t].placements[instance];
-    const int32_t head = LaneCodeAt(points[STOCK_HEAD_AXLE].lane, points[STOCK_HEAD_AXLE].section);
-    const int32_t tail = LaneCodeAt(points[STOCK_TAIL_AXLE].lane, points[STOCK_TAIL_AXLE].section);
-    if (head == LANE_END_PUSH_UP || tail == LANE_END_PUSH_UP) return BUFFER_STOP_PUSH_FORWARD;
-    if (head == LANE_END_PUSH_DOWN || tail == LANE_END_PUSH_DOWN) return BUFFER_STOP_PUSH_BACK;
-    return BUFFER_STOP_NONE;
+    return BufferStopAt(points[STOCK_HEAD_AXLE], points[STOCK_TAIL_AXLE]);
 }
 
 }  // namespace rolling_stock

@@ -8,6 +8,7 @@
 
 #include "app/sim_application.h"
 #include "platform/d3dx8.h"
+#include "vehicles/matrix_shorthands.h"
 #include "vehicles/stock/stock_type.h"
 
 namespace rolling_stock {
@@ -35,9 +36,8 @@ enum CommonSlot : int {
 // The product of the factors, the first acting first.
 D3DXMATRIX Chain(std::initializer_list<D3DXMATRIX> factors)
 {
-    D3DXMATRIX m;
-    D3DXMatrixIdentity(&m);
-    for (const D3DXMATRIX& f : factors) D3DXMatrixMultiply(&m, &m, &f);
+    D3DXMATRIX m = Identity();
+    for (const D3DXMATRIX& f : factors) m = m * f;
     return m;
 }
 
@@ -69,9 +69,9 @@ GroupFrame FrameOf(const VehiclePlacement& p, int32_t entry, bool unreversed)
     q.fraction = p.fraction;
     const D3DXVECTOR3 at = ComputeLanePoint(q);
     GroupFrame g;
-    D3DXMatrixTranslation(&g.t, at.x + p.bulgeX, at.y + LIFT, at.z + p.bulgeZ);
-    D3DXMatrixRotationY(&g.ry, unreversed ? p.yaw : p.yaw + HALF_TURN);
-    D3DXMatrixRotationX(&g.rx, unreversed ? p.pitch : -p.pitch);
+    g.t = Translation(at.x + p.bulgeX, at.y + LIFT, at.z + p.bulgeZ);
+    g.ry = RotationY(unreversed ? p.yaw : p.yaw + HALF_TURN);
+    g.rx = RotationX(unreversed ? p.pitch : -p.pitch);
     return g;
 }
 
@@ -90,12 +90,10 @@ void DrawBogie(int t, IDirect3DDevice8* device, const GroupFrame& g, const D3DXM
     // outer faces look outward too.  The wheels do not turn on their axles.
     const float zw = STOCK_TYPES[t].wheelZ;
     const float wheelAt[4][2] = {{-WHEEL_X, zw}, {-WHEEL_X, -zw}, {WHEEL_X, zw}, {WHEEL_X, -zw}};
-    D3DXMATRIX rw, tw;
-    D3DXMatrixRotationY(&rw, 0.0f);
+    D3DXMATRIX rw = RotationY(0.0f);
     for (int w = 0; w < 4; ++w) {
-        if (w == 2) D3DXMatrixRotationY(&rw, HALF_TURN);
-        D3DXMatrixTranslation(&tw, wheelAt[w][0], WHEEL_Y, wheelAt[w][1]);
-        const D3DXMATRIX m = Chain({rw, tw, g.rx, g.ry, g.t, world});
+        if (w == 2) rw = RotationY(HALF_TURN);
+        const D3DXMATRIX m = Chain({rw, Translation(wheelAt[w][0], WHEEL_Y, wheelAt[w][1]), g.rx, g.ry, g.t, world});
         device->SetTransform(D3DTS_WORLD, &m);
         DrawStockWheel(t, device, detailed);
     }
