@@ -24,15 +24,9 @@ constexpr float RIM_U = 0.9453f, FLAT_V = 0.9922f;  // single texels
 // up to the floor as the inner face of the wall below it.
 void SideWall(VertexSink& out)
 {
-    const struct {
-        float y;
-        Vec3 n;
-        float v;
-    } pairs[4] = {{RIM_Y, NX_NEG, 0.0f}, {0.0464f, NX_NEG, 0.1914f}, {0.091f, ZERO_N, 0.2324f}, {FLOOR_Y, ZERO_N, 0.2324f}};
-    for (const auto& p : pairs) {
-        out.Put(-WALL_X, p.y, END_Z, p.n, 0.0f, p.v);
-        out.Put(-WALL_X, p.y, -END_Z, p.n, 1.0f, p.v);
-    }
+    const BandRow rows[4] = {{RIM_Y, NX_NEG, 0.0f}, {0.0464f, NX_NEG, 0.1914f}, {0.091f, ZERO_N, 0.2324f},
+                             {FLOOR_Y, ZERO_N, 0.2324f}};
+    LengthwiseBand(out, -WALL_X, END_Z, 0.0f, 1.0f, rows);
 }
 
 // Slot 13: outer lip, rim top, inner wall, floor, inner wall, rim top,
@@ -123,14 +117,8 @@ void PlateFront(VertexSink& out) { EndPlate(out, 0.62f, {0.7754f, 0.9355f, 1.0f}
 // diagonally down toward the +z end, and returning to the wall.
 void Bar(VertexSink& out)
 {
-    constexpr float OUT_X = 0.1376f, U = 0.9609f;
-    static constexpr VertexRow rows[8] = {
-        {WALL_X, 0.1815f, 0.5565f, NX_POS, U, FLAT_V}, {WALL_X, 0.1855f, 0.5585f, NX_POS, U, FLAT_V},
-        {OUT_X, 0.1815f, 0.5565f, NX_POS, U, FLAT_V},  {OUT_X, 0.1855f, 0.5585f, NX_POS, U, FLAT_V},
-        {OUT_X, 0.1315f, 0.6065f, NX_POS, U, FLAT_V},  {OUT_X, 0.1355f, 0.6085f, NX_POS, U, FLAT_V},
-        {WALL_X, 0.1315f, 0.6065f, NX_POS, U, FLAT_V}, {WALL_X, 0.1355f, 0.6085f, NX_POS, U, FLAT_V},
-    };
-    PutRows(out, rows);
+    const float yz[4][2] = {{0.1815f, 0.5565f}, {0.1855f, 0.5585f}, {0.1315f, 0.6065f}, {0.1355f, 0.6085f}};
+    ProudBar(out, WALL_X, 0.1376f, yz, 0.9609f, FLAT_V);
 }
 
 constexpr StockSlot SLOTS[] = {

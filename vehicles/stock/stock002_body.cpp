@@ -49,22 +49,13 @@ void FittingMiddle(VertexSink& out)
 // without area; it does not close.
 void Shell(VertexSink& out)
 {
-    const struct {
-        float x0, z0, x1, z1, footY;
-        Vec3 n;
-        float u0, u1, vFoot, vTop;
-    } faces[4] = {
+    const WallFace faces[4] = {
         {-WALL_X, +END_Z, -WALL_X, -END_Z, 0.04f, NX_NEG, 0.0f, 1.0f, 0.5156f, 0.0273f},
         {-WALL_X, -END_Z, +WALL_X, -END_Z, 0.091f, NZ_NEG, 0.4112f, 0.6152f, 1.0f, 0.5898f},
         {+WALL_X, -END_Z, +WALL_X, +END_Z, 0.04f, NX_POS, 0.0f, 1.0f, 0.5156f, 0.0273f},
         {+WALL_X, +END_Z, -WALL_X, +END_Z, 0.091f, NZ_POS, 0.4112f, 0.6152f, 1.0f, 0.5898f},
     };
-    for (const auto& f : faces) {
-        out.Put(f.x0, f.footY, f.z0, f.n, f.u0, f.vFoot);
-        out.Put(f.x0, EAVE_Y, f.z0, f.n, f.u0, f.vTop);
-        out.Put(f.x1, f.footY, f.z1, f.n, f.u1, f.vFoot);
-        out.Put(f.x1, EAVE_Y, f.z1, f.n, f.u1, f.vTop);
-    }
+    BoxWalls(out, faces, EAVE_Y);
 }
 
 // Slots 18 to 20: the arched roof and its two ends.
@@ -115,14 +106,8 @@ void FittingFront(VertexSink& out) { EndPlate(out, 0.67f, {0.5508f, 0.8711f, 1.0
 // mid-length: its lower end face, outer face and upper end face.
 void Bar(VertexSink& out)
 {
-    constexpr float OUT_X = 0.1447f, U = 0.9609f;
-    static constexpr VertexRow rows[8] = {
-        {WALL_X, 0.126f, 0.0175f, NX_POS, U, PLAIN_V}, {WALL_X, 0.13f, 0.0135f, NX_POS, U, PLAIN_V},
-        {OUT_X, 0.126f, 0.0175f, NX_POS, U, PLAIN_V},  {OUT_X, 0.13f, 0.0135f, NX_POS, U, PLAIN_V},
-        {OUT_X, 0.241f, 0.0725f, NX_POS, U, PLAIN_V},  {OUT_X, 0.245f, 0.0685f, NX_POS, U, PLAIN_V},
-        {WALL_X, 0.241f, 0.0725f, NX_POS, U, PLAIN_V}, {WALL_X, 0.245f, 0.0685f, NX_POS, U, PLAIN_V},
-    };
-    PutRows(out, rows);
+    const float yz[4][2] = {{0.126f, 0.0175f}, {0.13f, 0.0135f}, {0.241f, 0.0725f}, {0.245f, 0.0685f}};
+    ProudBar(out, WALL_X, 0.1447f, yz, 0.9609f, PLAIN_V);
 }
 
 constexpr StockSlot SLOTS[] = {

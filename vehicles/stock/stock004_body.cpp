@@ -26,16 +26,9 @@ void UnderPlate(VertexSink& out)
 constexpr float SKIRT_X = 0.1205f, SKIRT_Z = 0.6224f, SKIRT_FOOT_Y = 0.0148f;
 void Skirt(VertexSink& out)
 {
-    const struct {
-        float y;
-        Vec3 n;
-        float v;
-    } rows[4] = {{FOOT_Y, NX_NEG, 0.416f}, {SKIRT_FOOT_Y, NX_NEG, 0.4746f}, {SKIRT_FOOT_Y, ZERO_N, 0.4746f},
-                 {FOOT_Y, ZERO_N, 0.5352f}};
-    for (const auto& r : rows) {
-        out.Put(-SKIRT_X, r.y, SKIRT_Z, r.n, 0.0352f, r.v);
-        out.Put(-SKIRT_X, r.y, -SKIRT_Z, r.n, 0.9648f, r.v);
-    }
+    const BandRow rows[4] = {{FOOT_Y, NX_NEG, 0.416f}, {SKIRT_FOOT_Y, NX_NEG, 0.4746f}, {SKIRT_FOOT_Y, ZERO_N, 0.4746f},
+                             {FOOT_Y, ZERO_N, 0.5352f}};
+    LengthwiseBand(out, -SKIRT_X, SKIRT_Z, 0.0352f, 0.9648f, rows);
 }
 
 // Slots 13 and 14: the -x footboards: a top face from the skirt out to the
@@ -57,22 +50,13 @@ void UpperFootboard(VertexSink& out) { Footboard(out, 0.028f + 0.046f); }
 // each corner at the foot, then at the eaves.
 void Walls(VertexSink& out)
 {
-    const struct {
-        float x0, z0, x1, z1;
-        Vec3 n;
-        float u0, u1, vTop, vFoot;
-    } faces[4] = {
-        {-WALL_X, +END_Z, -WALL_X, -END_Z, NX_NEG, 0.0f, 1.0f, 0.0137f, 0.2148f},
-        {-WALL_X, -END_Z, +WALL_X, -END_Z, NZ_NEG, 0.4112f, 0.6504f, 0.799f, 1.0f},
-        {+WALL_X, -END_Z, +WALL_X, +END_Z, NX_POS, 0.0f, 1.0f, 0.2148f, 0.416f},
-        {+WALL_X, +END_Z, -WALL_X, +END_Z, NZ_POS, 0.4112f, 0.6504f, 0.799f, 1.0f},
+    const WallFace faces[4] = {
+        {-WALL_X, +END_Z, -WALL_X, -END_Z, FOOT_Y, NX_NEG, 0.0f, 1.0f, 0.2148f, 0.0137f},
+        {-WALL_X, -END_Z, +WALL_X, -END_Z, FOOT_Y, NZ_NEG, 0.4112f, 0.6504f, 1.0f, 0.799f},
+        {+WALL_X, -END_Z, +WALL_X, +END_Z, FOOT_Y, NX_POS, 0.0f, 1.0f, 0.416f, 0.2148f},
+        {+WALL_X, +END_Z, -WALL_X, +END_Z, FOOT_Y, NZ_POS, 0.4112f, 0.6504f, 1.0f, 0.799f},
     };
-    for (const auto& f : faces) {
-        out.Put(f.x0, FOOT_Y, f.z0, f.n, f.u0, f.vFoot);
-        out.Put(f.x0, EAVE_Y, f.z0, f.n, f.u0, f.vTop);
-        out.Put(f.x1, FOOT_Y, f.z1, f.n, f.u1, f.vFoot);
-        out.Put(f.x1, EAVE_Y, f.z1, f.n, f.u1, f.vTop);
-    }
+    BoxWalls(out, faces, EAVE_Y);
 }
 
 void Roof(VertexSink& out) { ArchedRoof(out, END_Z, 0.0137f); }

@@ -57,16 +57,9 @@ constexpr float FRAME_X = 0.1315f, FRAME_TOP_Y = 0.11f, FRAME_FOOT_Y = 0.0232f;
 // length; only the foot's pair carries the side normal.
 void UnderframeSide(VertexSink& out)
 {
-    const struct {
-        float y;
-        Vec3 n;
-        float v;
-    } pairs[4] = {{FRAME_TOP_Y, ZERO_N, 0.8613f}, {FRAME_FOOT_Y, NX_NEG, 0.9297f}, {FRAME_FOOT_Y, ZERO_N, 0.9297f},
-                  {FRAME_TOP_Y, ZERO_N, 1.0f}};
-    for (const auto& p : pairs) {
-        out.Put(-FRAME_X, p.y, COACH_END_Z, p.n, 0.0f, p.v);
-        out.Put(-FRAME_X, p.y, -COACH_END_Z, p.n, 0.8096f, p.v);
-    }
+    const BandRow rows[4] = {{FRAME_TOP_Y, ZERO_N, 0.8613f}, {FRAME_FOOT_Y, NX_NEG, 0.9297f},
+                             {FRAME_FOOT_Y, ZERO_N, 0.9297f}, {FRAME_TOP_Y, ZERO_N, 1.0f}};
+    LengthwiseBand(out, -FRAME_X, COACH_END_Z, 0.0f, 0.8096f, rows);
 }
 void EndBeam(VertexSink& out)
 {

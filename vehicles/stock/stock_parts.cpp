@@ -129,4 +129,29 @@ void HandrailPost(VertexSink& out, float x0, float z0, float dx, float dz, Vec3 
     }
 }
 
+void LengthwiseBand(VertexSink& out, float x, float endZ, float uPlus, float uMinus, std::span<const BandRow> rows)
+{
+    for (const BandRow& r : rows) {
+        out.Put(x, r.y, endZ, r.n, uPlus, r.v);
+        out.Put(x, r.y, -endZ, r.n, uMinus, r.v);
+    }
+}
+
+void BoxWalls(VertexSink& out, std::span<const WallFace> faces, float eaveY)
+{
+    for (const WallFace& f : faces) {
+        out.Put(f.x0, f.footY, f.z0, f.n, f.u0, f.vFoot);
+        out.Put(f.x0, eaveY, f.z0, f.n, f.u0, f.vTop);
+        out.Put(f.x1, f.footY, f.z1, f.n, f.u1, f.vFoot);
+        out.Put(f.x1, eaveY, f.z1, f.n, f.u1, f.vTop);
+    }
+}
+
+void ProudBar(VertexSink& out, float wallX, float outX, const float (&yz)[4][2], float u, float v)
+{
+    const float x[8] = {wallX, wallX, outX, outX, outX, outX, wallX, wallX};
+    const int point[8] = {0, 1, 0, 1, 2, 3, 2, 3};
+    for (int k = 0; k < 8; ++k) out.Put(x[k], yz[point[k]][0], yz[point[k]][1], NX_POS, u, v);
+}
+
 }  // namespace rolling_stock

@@ -1,7 +1,10 @@
 // Body parts that several rolling-stock models share in shape, each placed
 // and mapped by its model: the centre coupling, the L-shaped end plate, the
-// round buffer at an end and a vertex list written row by row.
+// round buffer at an end, the walls round a box body, a lengthwise band, a
+// bar proud of a side wall and a vertex list written row by row.
 #pragma once
+
+#include <span>
 
 #include "vehicles/stock/stock_model.h"
 
@@ -18,6 +21,33 @@ void PutRows(VertexSink& out, const VertexRow (&rows)[N])
 {
     for (const VertexRow& r : rows) out.Put(r.x, r.y, r.z, r.n, r.u, r.v);
 }
+
+// A band along the vehicle in the plane x: per row a pair at height y, at
+// z +endZ (u uPlus), then at -endZ (u uMinus), both with the row's normal
+// and v.  2 vertices a row.
+struct BandRow {
+    float y;
+    Vec3 n;
+    float v;
+};
+void LengthwiseBand(VertexSink& out, float x, float endZ, float uPlus, float uMinus, std::span<const BandRow> rows);
+
+// The walls round a box body as one strip: per face its two corners, each
+// at the face's foot, then at the eaves.  4 vertices a face.
+struct WallFace {
+    float x0, z0, x1, z1;  // the corners, in strip order
+    float footY;
+    Vec3 n;
+    float u0, u1;      // at corner 0 and corner 1
+    float vFoot, vTop;
+};
+void BoxWalls(VertexSink& out, std::span<const WallFace> faces, float eaveY);
+
+// A flat bar standing proud of the +x wall: its first end face, its outer
+// face and its second end face, as pairs (wall, proud) at the two ends'
+// points yz[0], yz[1], then (proud, wall) at yz[2], yz[3]; normal +x, one
+// texel.  8 vertices, strip 6.
+void ProudBar(VertexSink& out, float wallX, float outX, const float (&yz)[4][2], float u, float v);
 
 // The centre coupling at the +z end, its tip at z = tip: a shank 0.016
 // wide at y 0.11, widening at 45 degrees to a head 0.032 wide at y 0.1175,
