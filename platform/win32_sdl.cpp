@@ -381,6 +381,10 @@ HWND CreateWindowExA(DWORD, const char* className, const char* title, DWORD styl
     if (style & WS_VISIBLE) {
         SDL_RaiseWindow(sdlWindow);
         ws.focus = window;
+        // A window created maximised fills the work area; its WM_SIZE
+        // follows through the queue.  Without a window manager nobody
+        // would maximise it, and SDL would report a state it does not have.
+        if ((style & WS_MAXIMIZE) && ws.windowManager == 1) SDL_MaximizeWindow(sdlWindow);
     }
     return window;
 }
