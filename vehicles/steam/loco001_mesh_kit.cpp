@@ -135,3 +135,22 @@ void RoundedEndSegment(MeshWriter& out, const RoundedEnd& e, int segment, bool r
         out.Put(axis, axisNormal, e.uLeft[4], vHigh);
     }
 }
+
+void RoundedEndBand(MeshWriter& out, const RoundedEnd& end, float deckY, float leftX, float lastZ, UvRect uv)
+{
+    V3 plan[8];
+    V3 normals[8];
+    plan[0] = V3{leftX, deckY, end.axisZ};
+    plan[7] = V3{TANK_HALF_PLAN[0].x, deckY, end.axisZ};
+    normals[0] = NX_NEG;
+    normals[7] = NX_POS;
+    for (int k = 0; k < 3; ++k) {
+        const TankPlanPoint p = TANK_HALF_PLAN[k];
+        const float z = k == 2 ? lastZ : end.axisZ + p.r;
+        plan[1 + k] = V3{-p.x, deckY, z};
+        plan[6 - k] = V3{p.x, deckY, z};
+        normals[1 + k] = k == 0 ? NX_NEG : NZ_POS;
+        normals[6 - k] = k == 0 ? NX_POS : NZ_POS;
+    }
+    Extrude(out, plan, 8, V3{0, end.axisY - deckY, 0}, normals, NX_NEG, NX_NEG, uv);
+}

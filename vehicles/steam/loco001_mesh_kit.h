@@ -127,3 +127,17 @@ struct RoundedEnd {
 // angle) from the side point to the centre line; a left-half slot runs the
 // mirror points the other way and ends with the axis point twice.
 void RoundedEndSegment(MeshWriter& out, const RoundedEnd& end, int segment, bool right);
+// One segment as a slot builder: RoundedEndSlot<END, segment, right>.
+template <const RoundedEnd& End, int Segment, bool Right>
+void RoundedEndSlot(MeshWriter& out)
+{
+    RoundedEndSegment(out, End, Segment, Right);
+}
+
+// The lower band under a rounded end: its plan outline at deck height
+// extruded up to the end's axis height.  The outline runs from the -x
+// corner (leftX, end.axisZ) over the half plan's points 0..2 (at z
+// end.axisZ + r, the last at lastZ) and back over their mirrors to the +x
+// corner; side normals at the corners and plan point 0, +z elsewhere.
+// 16 vertices, strip 14.
+void RoundedEndBand(MeshWriter& out, const RoundedEnd& end, float deckY, float leftX, float lastZ, UvRect uv);

@@ -152,35 +152,17 @@ void TankRearEnd(MeshWriter& out)
     }
 }
 
-// B22: lower band of the tank front, standing on the plan outline.
-void TankNoseBand(MeshWriter& out)
-{
-    V3 plan[8];
-    V3 normals[8];
-    for (int k = 0; k < 3; ++k) {
-        const TankPlanPoint p = TANK_HALF_PLAN[k];
-        plan[1 + k] = V3{-p.x, TANK_DECK_Y, NOSE_AXIS_Z + p.r};
-        plan[6 - k] = V3{p.x, TANK_DECK_Y, NOSE_AXIS_Z + p.r};
-        normals[1 + k] = k == 0 ? NX_NEG : NZ_POS;
-        normals[6 - k] = k == 0 ? NX_POS : NZ_POS;
-    }
-    plan[0] = V3{-0.1182f, TANK_DECK_Y, NOSE_AXIS_Z};
-    plan[7] = V3{TANK_X, TANK_DECK_Y, NOSE_AXIS_Z};
-    normals[0] = NX_NEG;
-    normals[7] = NX_POS;
-    Extrude(out, plan, 8, V3{0, NOSE_AXIS_Y - TANK_DECK_Y, 0}, normals, NX_NEG, NX_NEG,
-            UvRect{0.3027f, 0.8984f, 0.4023f, 0.3574f});
-}
-
 constexpr RoundedEnd FRONT_TANK_NOSE = {
     NOSE_AXIS_Y, NOSE_AXIS_Z, 7, 0.0517f, 2, 3,
     {0.8984f, 0.7754f, 0.7422f, 0.709f, 0.6006f}, {0.6006f, 0.4922f, 0.459f, 0.4258f, 0.3027f},
     0.4023f, 0.6503f};
 
-template <int Segment, bool Right>
-void NoseSegment(MeshWriter& out)
+// B22: lower band of the tank front, standing on the plan outline; its -x
+// corner stands 0.0001 inside the side.
+void TankNoseBand(MeshWriter& out)
 {
-    RoundedEndSegment(out, FRONT_TANK_NOSE, Segment, Right);
+    RoundedEndBand(out, FRONT_TANK_NOSE, TANK_DECK_Y, -0.1182f, NOSE_AXIS_Z + TANK_HALF_PLAN[2].r,
+                   UvRect{0.3027f, 0.8984f, 0.4023f, 0.3574f});
 }
 
 // B37: the lamp shelf filling the nose's notch: its upright face at
@@ -409,20 +391,20 @@ const Loco001MeshSlot SLOTS_B[] = {
     {20, 4, FillerLid},
     {21, 8, TankRearEnd},
     {22, 16, TankNoseBand},
-    {23, 10, NoseSegment<0, true>},
-    {24, 10, NoseSegment<1, true>},
-    {25, 10, NoseSegment<2, true>},
-    {26, 10, NoseSegment<3, true>},
-    {27, 10, NoseSegment<4, true>},
-    {28, 10, NoseSegment<5, true>},
-    {29, 10, NoseSegment<6, true>},
-    {30, 10, NoseSegment<0, false>},
-    {31, 10, NoseSegment<1, false>},
-    {32, 10, NoseSegment<2, false>},
-    {33, 10, NoseSegment<3, false>},
-    {34, 10, NoseSegment<4, false>},
-    {35, 10, NoseSegment<5, false>},
-    {36, 10, NoseSegment<6, false>},
+    {23, 10, RoundedEndSlot<FRONT_TANK_NOSE, 0, true>},
+    {24, 10, RoundedEndSlot<FRONT_TANK_NOSE, 1, true>},
+    {25, 10, RoundedEndSlot<FRONT_TANK_NOSE, 2, true>},
+    {26, 10, RoundedEndSlot<FRONT_TANK_NOSE, 3, true>},
+    {27, 10, RoundedEndSlot<FRONT_TANK_NOSE, 4, true>},
+    {28, 10, RoundedEndSlot<FRONT_TANK_NOSE, 5, true>},
+    {29, 10, RoundedEndSlot<FRONT_TANK_NOSE, 6, true>},
+    {30, 10, RoundedEndSlot<FRONT_TANK_NOSE, 0, false>},
+    {31, 10, RoundedEndSlot<FRONT_TANK_NOSE, 1, false>},
+    {32, 10, RoundedEndSlot<FRONT_TANK_NOSE, 2, false>},
+    {33, 10, RoundedEndSlot<FRONT_TANK_NOSE, 3, false>},
+    {34, 10, RoundedEndSlot<FRONT_TANK_NOSE, 4, false>},
+    {35, 10, RoundedEndSlot<FRONT_TANK_NOSE, 5, false>},
+    {36, 10, RoundedEndSlot<FRONT_TANK_NOSE, 6, false>},
     {37, 20, LampShelf},
     {38, 16, LeftTankHandrail},
     {39, 16, RightTankHandrail},

@@ -29,12 +29,6 @@ constexpr RoundedEnd REAR_TANK_END = {
     {0.7324f, 0.5879f, 0.5566f, 0.5254f, 0.4141f}, {0.4141f, 0.3008f, 0.2715f, 0.2383f, 0.0957f},
     0.0957f, 0.3379f};
 
-template <int Segment, bool Right>
-void EndSegment(MeshWriter& out)
-{
-    RoundedEndSegment(out, REAR_TANK_END, Segment, Right);
-}
-
 // C14: the rear lamp shelf filling the notch of segment 2: an upright face
 // at z 0.5012 and a floor at y 0.3459, extruded across.
 void RearLampShelf(MeshWriter& out)
@@ -53,25 +47,11 @@ void RearLampShelf(MeshWriter& out)
     Extrude(out, profile, 8, V3{2 * x, 0, 0}, normals, NZ_POS, NZ_POS, FLAT_DARK);
 }
 
-// C15: the lower band round the tank's outer end, on the half plan.
+// C15: the lower band round the tank's outer end, on the half plan; it
+// stops just short of the end (z 0.539).
 void RearTankEndBand(MeshWriter& out)
 {
-    V3 plan[8];
-    V3 normals[8];
-    plan[0] = V3{-TANK_X, DECK_Y, END_AXIS_Z};
-    plan[7] = V3{TANK_X, DECK_Y, END_AXIS_Z};
-    normals[0] = NX_NEG;
-    normals[7] = NX_POS;
-    for (int k = 0; k < 3; ++k) {
-        const TankPlanPoint p = TANK_HALF_PLAN[k];
-        const float z = k == 2 ? 0.539f : END_AXIS_Z + p.r;  // the band stops just short of the end
-        plan[1 + k] = V3{-p.x, DECK_Y, z};
-        plan[6 - k] = V3{p.x, DECK_Y, z};
-        normals[1 + k] = k == 0 ? NX_NEG : NZ_POS;
-        normals[6 - k] = k == 0 ? NX_POS : NZ_POS;
-    }
-    Extrude(out, plan, 8, V3{0, END_AXIS_Y - DECK_Y, 0}, normals, NX_NEG, NX_NEG,
-            UvRect{0.0957f, 0.7324f, 0.0957f, 0.0f});
+    RoundedEndBand(out, REAR_TANK_END, DECK_Y, -TANK_X, 0.539f, UvRect{0.0957f, 0.7324f, 0.0957f, 0.0f});
 }
 
 // C16, C17: the tank sides, their profile chamfered in to the coal-space
@@ -307,18 +287,18 @@ void DeckBoxRight(MeshWriter& out) { DeckBoxSide(out, 0.08f, NX_POS); }
 void DeckBoxLeft(MeshWriter& out) { DeckBoxSide(out, 0.02f, NX_NEG); }
 
 const Loco001MeshSlot SLOTS_C[] = {
-    {0, 10, EndSegment<0, true>},
-    {1, 10, EndSegment<1, true>},
-    {2, 10, EndSegment<2, true>},
-    {3, 10, EndSegment<3, true>},
-    {4, 10, EndSegment<4, true>},
-    {5, 10, EndSegment<5, true>},
-    {7, 10, EndSegment<0, false>},
-    {8, 10, EndSegment<1, false>},
-    {9, 10, EndSegment<2, false>},
-    {10, 10, EndSegment<3, false>},
-    {11, 10, EndSegment<4, false>},
-    {12, 10, EndSegment<5, false>},
+    {0, 10, RoundedEndSlot<REAR_TANK_END, 0, true>},
+    {1, 10, RoundedEndSlot<REAR_TANK_END, 1, true>},
+    {2, 10, RoundedEndSlot<REAR_TANK_END, 2, true>},
+    {3, 10, RoundedEndSlot<REAR_TANK_END, 3, true>},
+    {4, 10, RoundedEndSlot<REAR_TANK_END, 4, true>},
+    {5, 10, RoundedEndSlot<REAR_TANK_END, 5, true>},
+    {7, 10, RoundedEndSlot<REAR_TANK_END, 0, false>},
+    {8, 10, RoundedEndSlot<REAR_TANK_END, 1, false>},
+    {9, 10, RoundedEndSlot<REAR_TANK_END, 2, false>},
+    {10, 10, RoundedEndSlot<REAR_TANK_END, 3, false>},
+    {11, 10, RoundedEndSlot<REAR_TANK_END, 4, false>},
+    {12, 10, RoundedEndSlot<REAR_TANK_END, 5, false>},
     {14, 16, RearLampShelf},
     {15, 16, RearTankEndBand},
     {16, 12, LeftRearTankSide},
