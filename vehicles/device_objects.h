@@ -1,6 +1,7 @@
 // Device-object chores of the vehicle and scenery builders: releasing a held
-// object once, loading a texture file under either of its two extensions,
-// and creating a scene vertex buffer and filling it through one whole lock.
+// object once, loading a silent wave buffer, loading a texture file under
+// either of its two extensions, and creating a scene vertex buffer and
+// filling it through one whole lock.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "app/result_codes.h"
 #include "app/scene_vertex.h"
 #include "platform/d3d8.h"
+#include "platform/dsound.h"
+#include "trains/sound_channels.h"
 
 // Releases a held object and empties the holder; an empty one is skipped,
 // so a release after a partial build, or twice, is safe.
@@ -19,6 +22,16 @@ void ReleaseOnce(T*& object)
         object->Release();
         object = nullptr;
     }
+}
+
+// The buffer of a wave resource, set silent until its sound is first
+// heard; E_FAIL when the resource does not load.
+inline HRESULT LoadSilentWave(IDirectSound8* directSound, const char* name, IDirectSoundBuffer8** buffer)
+{
+    *buffer = LoadWaveBuffer(directSound, name);
+    if (!*buffer) return E_FAIL;
+    (*buffer)->SetVolume(SOUND_SILENT);
+    return S_OK;
 }
 
 // "<name>.tex", else "<name>.dds", with the file's own format; ERR_MEDIA_LOAD

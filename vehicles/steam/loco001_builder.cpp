@@ -29,27 +29,18 @@ constexpr UINT PARTICLE_BUFFER_VERTICES[PARTICLE_BUFFER_COUNT] = {
     VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE, VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE,
 };
 
-// A silent sound buffer from a wave resource, or E_FAIL.
-HRESULT LoadSilentSound(IDirectSound8* directSound, const char* name, IDirectSoundBuffer8** buffer)
-{
-    *buffer = LoadWaveBuffer(directSound, name);
-    if (!*buffer) return E_FAIL;
-    (*buffer)->SetVolume(SILENT);
-    return S_OK;
-}
-
 HRESULT BuildInstanceSounds(IDirectSound8* directSound, Loco001Instance& loco)
 {
     HRESULT hr;
-    if (FAILED(hr = LoadSilentSound(directSound, "tracksound1", &loco.trackSound1))) return hr;
-    if (FAILED(hr = LoadSilentSound(directSound, "tracksound2", &loco.trackSound2))) return hr;
-    if (FAILED(hr = LoadSilentSound(directSound, "whistle", &loco.whistleBuffer))) return hr;
+    if (FAILED(hr = LoadSilentWave(directSound, "tracksound1", &loco.trackSound1))) return hr;
+    if (FAILED(hr = LoadSilentWave(directSound, "tracksound2", &loco.trackSound2))) return hr;
+    if (FAILED(hr = LoadSilentWave(directSound, "whistle", &loco.whistleBuffer))) return hr;
     loco.whistleBuffer->Play(0, 0, DSBPLAY_LOOPING);  // never stopped; only its volume changes
     for (int copy = 0; copy < LOCO001_CHUG_COPIES; ++copy)
         for (int n = 0; n < LOCO001_CHUG_SOUNDS; ++n) {
             char name[16];
             std::snprintf(name, sizeof name, "chug%d", n);
-            if (FAILED(hr = LoadSilentSound(directSound, name, &loco.chugBuffers[copy][n]))) return hr;
+            if (FAILED(hr = LoadSilentWave(directSound, name, &loco.chugBuffers[copy][n]))) return hr;
         }
     return S_OK;
 }

@@ -111,14 +111,6 @@ constexpr StockSlot COMMON_SLOTS[] = {
     {4, 50, WheelFlange},   {5, 10, BogieFrame},    {6, 4, BogieSideLeft}, {7, 4, BogieSideRight},
 };
 
-HRESULT LoadSilentClick(IDirectSound8* directSound, const char* name, IDirectSoundBuffer8** buffer)
-{
-    *buffer = LoadWaveBuffer(directSound, name);
-    if (!*buffer) return E_FAIL;
-    (*buffer)->SetVolume(SOUND_SILENT);
-    return S_OK;
-}
-
 HRESULT BuildSlot(IDirect3DDevice8* device, const StockSlot& slot, IDirect3DVertexBuffer8** buffer)
 {
     return FillNewSceneBuffer(device, slot.vertices, buffer, [&](SceneVertex* data) {
@@ -150,8 +142,8 @@ HRESULT BuildStockType(int t, IDirect3DDevice8* device, IDirectSound8* directSou
         st.brake2Volume[i] = SOUND_SILENT;
     }
     for (int i = 0; i < type.pool; ++i) {
-        if (FAILED(hr = LoadSilentClick(directSound, "tracksound1", &st.trackSound1[i]))) return hr;
-        if (FAILED(hr = LoadSilentClick(directSound, "tracksound2", &st.trackSound2[i]))) return hr;
+        if (FAILED(hr = LoadSilentWave(directSound, "tracksound1", &st.trackSound1[i]))) return hr;
+        if (FAILED(hr = LoadSilentWave(directSound, "tracksound2", &st.trackSound2[i]))) return hr;
     }
     if (FAILED(LoadTextureTexOrDds(device, type.textureName, 1, &st.stockTexture))) return type.textureFailure;
     commonType = &type;
