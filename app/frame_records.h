@@ -17,6 +17,14 @@ struct SoundListener {
 // the view mode).
 constexpr int32_t LISTEN_OTHER_TRAIN = 4;
 
+// The settings the locomotives' particle update and drawing read, from the
+// program's settings each frame.
+struct ParticleSettings {
+    int32_t drawDistance;     // sections drawn on each side of the camera
+    int32_t smokeParticles;   // particles per smoke or exhaust emitter
+    int32_t vapourParticles;  // particles per vapour emitter
+};
+
 // Where a locomotive stands, returned by the locomotive renderers for the
 // particle pass's draw order; up to 25 per frame.
 struct ParticleDrawEntry {

@@ -45,16 +45,18 @@ ParticleDrawEntry RenderVehicle(SimApplication& app, int32_t t, const VehicleSta
     const D3DMATRIX world = app.frame.worldMatrix;
     const ViewState view = app.camera.view;
     const float dt = app.frame.frameTime;
+    const int32_t n = app.config.drawDistance;
+    const float sun = app.frame.sunShadowFactor;
     switch (vehicle.type) {
-    case VEHICLE_LOCO001: return RenderLoco001(device, world, view, app.trains[t], vehicle, dt);
-    case VEHICLE_LOCO101: return RenderLoco101(device, world, view, app.trains[t], vehicle, dt);
-    case VEHICLE_STOCK001: RenderStock001(device, world, view, vehicle, dt); break;
-    case VEHICLE_STOCK002: RenderStock002(device, world, view, vehicle, dt); break;
-    case VEHICLE_STOCK003: RenderStock003(device, world, view, vehicle, dt); break;
-    case VEHICLE_STOCK004: RenderStock004(device, world, view, vehicle, dt); break;
-    case VEHICLE_STOCK005: RenderStock005(device, world, view, vehicle, dt); break;
-    case VEHICLE_STOCK006: RenderStock006(device, world, view, vehicle, dt); break;
-    case VEHICLE_STOCK007: RenderStock007(device, world, view, vehicle, dt); break;
+    case VEHICLE_LOCO001: return RenderLoco001(device, world, view, app.trains[t], vehicle, dt, n, sun);
+    case VEHICLE_LOCO101: return RenderLoco101(device, world, view, app.trains[t], vehicle, dt, n, sun);
+    case VEHICLE_STOCK001: RenderStock001(device, world, view, vehicle, dt, n, sun); break;
+    case VEHICLE_STOCK002: RenderStock002(device, world, view, vehicle, dt, n, sun); break;
+    case VEHICLE_STOCK003: RenderStock003(device, world, view, vehicle, dt, n, sun); break;
+    case VEHICLE_STOCK004: RenderStock004(device, world, view, vehicle, dt, n, sun); break;
+    case VEHICLE_STOCK005: RenderStock005(device, world, view, vehicle, dt, n, sun); break;
+    case VEHICLE_STOCK006: RenderStock006(device, world, view, vehicle, dt, n, sun); break;
+    case VEHICLE_STOCK007: RenderStock007(device, world, view, vehicle, dt, n, sun); break;
     default: break;  // no such vehicle type: nothing to draw
     }
     return {0, VEHICLE_NONE, 0, 0};
@@ -141,7 +143,8 @@ void DrawLandmarks(SimApplication& app)
     const float heading = HeadingAt(s).start;
     for (const LandmarkRecord& landmark : app.route.landmarks) {
         if (landmark.RangeLow < s && s < landmark.RangeHigh)
-            DrawLandmark(app.device, app.frame.worldMatrix, app.camera.view, plan, landmark, heading);
+            DrawLandmark(app.device, app.frame.worldMatrix, app.camera.view, plan, landmark, heading,
+                         app.camera.cameraYaw, app.scene.horizonFanBuffer);
     }
 }
 
@@ -181,10 +184,10 @@ void DrawCab(SimApplication& app)
     IDirect3DTexture8* const* cabgen = app.scene.cabgenTextures;
     if (vehicle.type == VEHICLE_LOCO001) {
         RenderCab001View(app.device, app.frame.worldMatrix, app.camera.view, cabgen[0], cabgen[1], app.trains[t],
-                         vehicle, app.frame.frameTime);
+                         vehicle, app.frame.frameTime, app.config.drawDistance);
     } else if (vehicle.type == VEHICLE_LOCO101) {
         RenderCab101View(app.device, app.frame.worldMatrix, app.camera.view, cabgen[2], cabgen[3], cabgen[4],
-                         app.trains[t], vehicle, app.frame.frameTime);
+                         app.trains[t], vehicle, app.frame.frameTime, app.config.drawDistance);
     }
 }
 

@@ -76,13 +76,14 @@ void UpdateEmitters(SimApplication& app, float cameraYaw)
 {
     const ViewState view = app.camera.view;
     const float dt = app.frame.frameTime;
-    UpdateLoco001Smoke(view, dt, cameraYaw);
-    UpdateLoco001ReleaseVapour(view, dt, cameraYaw);
-    UpdateLoco001FrontVapourA(view, dt, cameraYaw);
-    UpdateLoco001FrontVapourB(view, dt, cameraYaw);
-    UpdateLoco001RearVapourA(view, dt, cameraYaw);
-    UpdateLoco001RearVapourB(view, dt, cameraYaw);
-    UpdateLoco101Smoke(view, dt, cameraYaw);
+    const ParticleSettings settings{app.config.drawDistance, app.config.smokeParticles, app.config.vapourParticles};
+    UpdateLoco001Smoke(view, dt, cameraYaw, settings);
+    UpdateLoco001ReleaseVapour(view, dt, cameraYaw, settings);
+    UpdateLoco001FrontVapourA(view, dt, cameraYaw, settings);
+    UpdateLoco001FrontVapourB(view, dt, cameraYaw, settings);
+    UpdateLoco001RearVapourA(view, dt, cameraYaw, settings);
+    UpdateLoco001RearVapourB(view, dt, cameraYaw, settings);
+    UpdateLoco101Smoke(view, dt, cameraYaw, settings);
 }
 
 void EaseLevers(SimApplication& app)

@@ -61,7 +61,8 @@ void DrawObjectPass(SimApplication& app, int32_t reach, bool treeShadows)
     for (int32_t i = range.first; i <= range.last; ++i) {
         if ((objects[i].Type == OBJECT_TREE_SHADOW) != treeShadows) continue;
         objects[i] = DrawObject(app.device, app.frame.worldMatrix, app.camera.view, plan, objects[i],
-                                app.frame.frameTime, heading, app.camera.cameraYaw);
+                                app.frame.frameTime, heading, app.camera.cameraYaw, app.config.drawDistance,
+                                app.frame.sunShadowFactor);
     }
 }
 }  // namespace

@@ -59,14 +59,15 @@ void DrawParticles(SimApplication& app, ParticleDrawList* list)
     const int32_t count = ParticleDrawOrder(*list, quadrant, order);
     IDirect3DTexture8* smoke = app.scene.smokeTexture;
     IDirect3DTexture8* vapour = app.scene.vapourTexture;
+    const ParticleSettings settings{app.config.drawDistance, app.config.smokeParticles, app.config.vapourParticles};
     for (int32_t i = 0; i < count; ++i) {
         const ParticleDrawEntry& entry = list->entries[order[i]];
         if (entry.type == VEHICLE_LOCO001) {
             RenderLoco001Particles(app.device, app.frame.worldMatrix, app.camera.view, smoke, vapour, quadrant,
-                                   entry.instance);
+                                   entry.instance, settings);
         } else if (entry.type == VEHICLE_LOCO101) {
             RenderLoco101Particles(app.device, app.frame.worldMatrix, app.camera.view, smoke, vapour, quadrant,
-                                   entry.instance);
+                                   entry.instance, settings);
         }
     }
 }

@@ -154,7 +154,7 @@ HRESULT DrawTrackTile(const TrackDrawContext& context, int32_t lane, int32_t ent
 
     if (tile->fittings && context.drawFittings != nullptr)
         context.drawFittings(context.device, context.worldMatrix, context.view, code, lane, section,
-                             HeadingAt(section).mid);
+                             HeadingAt(section).mid, context.drawDistance);
     DrawLayer(context, *tile, kLayerA);
     DrawLayer(context, *tile, kLayerB);
     DrawLayer(context, *tile, kLayerC);

@@ -36,7 +36,8 @@ struct QuadCorners {
 // it leaves the world transform at the matrix passed in and culling
 // counter-clockwise, and may change the texture and stream source.
 using TrackFittingsDrawer = void (*)(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
-                                     int32_t laneCode, int32_t lane, int32_t section, float sectionMidHeading);
+                                     int32_t laneCode, int32_t lane, int32_t section, float sectionMidHeading,
+                                     int32_t drawDistance);
 
 // What the track pass of one frame draws with.  The frame render fills it
 // from its device, camera, settings and scene resources.

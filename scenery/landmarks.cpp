@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "app/horizon.h"
 #include "app/loaders.h"
 #include "app/result_codes.h"
-#include "app/sim_application.h"
 #include "scenery/landmark_meshes.h"
 
 using namespace scenery;
@@ -144,19 +144,19 @@ void ReleaseLandmarkMeshes()
 }
 
 void DrawLandmark(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, PlanPosition cameraPlan,
-                  LandmarkRecord landmark, float sectionStartHeading)
+                  LandmarkRecord landmark, float sectionStartHeading, float cameraYaw,
+                  IDirect3DVertexBuffer8* horizonFan)
 {
     if (device == nullptr) return;
-    SimApplication& app = Application();
     if (landmark.Type == LANDMARK_HORIZON) {
-        app.SetHorizonHeight(landmark.Y);
+        SetHorizonHeight(horizonFan, landmark.Y);
         return;
     }
     float ox, oz;
     ViewpointOffset(camera, sectionStartHeading, &ox, &oz);
     // Whole units come off the record's coordinates first, so the model
     // lands at (X, Z) less the viewpoint with full float precision.
-    const float yaw = landmark.Billboard ? SCENERY_PI - app.camera.cameraYaw : -landmark.Orientation;
+    const float yaw = landmark.Billboard ? SCENERY_PI - cameraYaw : -landmark.Orientation;
     const D3DXMATRIX world = Transform()
                                  .RotY(yaw)
                                  .Move(ox - cameraPlan.xFraction, 0, oz - cameraPlan.zFraction)

@@ -11,6 +11,8 @@ HRESULT BuildLandmarkMeshes(IDirect3DDevice8* device);
 void ReleaseLandmarkMeshes();
 
 // Draws one landmark record (the frame render calls it only within the
-// record's section range).
+// record's section range); a billboard faces the camera yaw, and a horizon
+// record moves the horizon fan to its height instead.
 void DrawLandmark(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, PlanPosition cameraPlan,
-                  LandmarkRecord landmark, float sectionStartHeading);
+                  LandmarkRecord landmark, float sectionStartHeading, float cameraYaw,
+                  IDirect3DVertexBuffer8* horizonFan);

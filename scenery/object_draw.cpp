@@ -6,7 +6,6 @@
 // left them.
 #include <cmath>
 
-#include "app/sim_application.h"
 #include "route/camera_window.h"
 #include "route/track_pose.h"
 #include "scenery/object_draw.h"
@@ -186,12 +185,12 @@ void DrawFlora(const ObjectDrawContext& c, int texture, int slot)
 }  // namespace
 
 ObjectRecord DrawObject(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, PlanPosition,
-                        ObjectRecord object, float frameTime, float, float cameraYaw)
+                        ObjectRecord object, float frameTime, float, float cameraYaw, int32_t drawDistance,
+                        float sunShadowFactor)
 {
     if (device == nullptr) return object;
-    const SimApplication& app = Application();
-    const ObjectDrawContext c{device,        D3DXMATRIX(worldMatrix), camera.section,
-                              WindowDrawDistance(app.config.drawDistance), frameTime, app.frame.sunShadowFactor};
+    const ObjectDrawContext c{device,    D3DXMATRIX(worldMatrix), camera.section, WindowDrawDistance(drawDistance),
+                              frameTime, sunShadowFactor};
     D3DXMATRIX placement;
     const bool placed = PlaceRecord(c, object, cameraYaw, &placement);
     if (placed) {

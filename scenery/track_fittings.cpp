@@ -3,8 +3,8 @@
 // ground quad and turned onto the track by the section's mid heading.
 #include <cmath>
 
-#include "app/sim_application.h"
 #include "route/camera_window.h"
+#include "route/track_drawing.h"
 #include "scenery/object_meshes.h"
 #include "scenery/objects.h"
 
@@ -60,9 +60,9 @@ bool AnchorFor(int32_t code, const QuadCorners& q, float heading, FittingAnchor*
 }  // namespace
 
 void DrawTrackFittings(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, int32_t laneCode,
-                       int32_t lane, int32_t section, float sectionMidHeading)
+                       int32_t lane, int32_t section, float sectionMidHeading, int32_t drawDistance)
 {
-    const int32_t n = WindowDrawDistance(Application().config.drawDistance);
+    const int32_t n = WindowDrawDistance(drawDistance);
     const int32_t column = section - (camera.section - n);
     // Only whole tiles of this frame's window carry fittings.
     if (device == nullptr || lane < 0 || lane >= TRACK_LANES || column < 0 || column >= 2 * n) return;

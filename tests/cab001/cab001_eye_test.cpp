@@ -103,7 +103,7 @@ protected:
         SimApplication& app = *rig->app;
         ClearRecordedCalls(device);
         RenderCab001View(device, app.frame.worldMatrix, app.camera.view, nullptr, nullptr, app.trains[0],
-                         app.vehicles[0][0], 0);
+                         app.vehicles[0][0], 0, app.config.drawDistance);
         const D3DMATRIX& v = app.frame.viewMatrix;
         const D3DXVECTOR3 ahead(v.m[0][2], v.m[1][2], v.m[2][2]);  // the view's z axis in the world
         for (const RecordedCall& c : RecordedCalls(device))

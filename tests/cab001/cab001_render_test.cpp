@@ -58,7 +58,10 @@ protected:
         Cab001Device::TearDown();
     }
 
-    void Render(float frameTime = 0) { RenderCab001View(device, world, camera, cabgen1, cabgen2, train, vehicle, frameTime); }
+    void Render(float frameTime = 0)
+    {
+        RenderCab001View(device, world, camera, cabgen1, cabgen2, train, vehicle, frameTime, DRAW_DISTANCE);
+    }
 
     std::vector<Draw> Draws() const
     {

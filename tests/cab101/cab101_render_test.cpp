@@ -54,7 +54,7 @@ protected:
 
     void Render(float frameTime = 0)
     {
-        RenderCab101View(device, world, camera, cabgen3, cabgen4, cabgen5, train, vehicle, frameTime);
+        RenderCab101View(device, world, camera, cabgen3, cabgen4, cabgen5, train, vehicle, frameTime, DRAW_DISTANCE);
     }
 
     std::vector<Draw> Draws() const

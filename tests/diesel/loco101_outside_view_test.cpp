@@ -91,9 +91,11 @@ protected:
 
         device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, SKY, 1.0f, 0);
         ASSERT_EQ(device->BeginScene(), D3D_OK);
-        const ParticleDrawEntry entry = RenderLoco101(device, world, camera, train, vehicle, 0.04f);
-        UpdateLoco101Smoke(camera, 0.04f, std::atan2(-eye.z + at.z, -eye.x + at.x) + 1.5707963f);
-        RenderLoco101Particles(device, world, camera, smoke_, nullptr, 0, entry.instance);
+        const ParticleDrawEntry entry =
+            RenderLoco101(device, world, camera, train, vehicle, 0.04f, DRAW_DISTANCE, 0.41421f);
+        const ParticleSettings settings{DRAW_DISTANCE, 200, 0};
+        UpdateLoco101Smoke(camera, 0.04f, std::atan2(-eye.z + at.z, -eye.x + at.x) + 1.5707963f, settings);
+        RenderLoco101Particles(device, world, camera, smoke_, nullptr, 0, entry.instance, settings);
         device->EndScene();
         device->Present(nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(ReadBackFrame(device, &shot->width, &shot->height, &shot->texels));

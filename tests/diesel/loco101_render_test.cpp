@@ -35,7 +35,7 @@ protected:
     ParticleDrawEntry Draw()
     {
         ClearRecordedCalls(device);
-        return RenderLoco101(device, world, camera, TrainState{}, vehicle, 0.02f);
+        return RenderLoco101(device, world, camera, TrainState{}, vehicle, 0.02f, DRAW_DISTANCE, SUN);
     }
     // The slots drawn, in order.
     std::vector<int> Drawn()

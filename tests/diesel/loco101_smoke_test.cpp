@@ -26,7 +26,10 @@ protected:
         ClearRecordedCalls(device);
     }
 
-    HRESULT Update(float dt, float cameraYaw = 0) { return UpdateLoco101Smoke(camera, dt, cameraYaw); }
+    HRESULT Update(float dt, float cameraYaw = 0)
+    {
+        return UpdateLoco101Smoke(camera, dt, cameraYaw, {DRAW_DISTANCE, Application().config.smokeParticles, 0});
+    }
     Loco101Instance& Loco(int i = 0) { return loco101Statics.instances[i]; }
     // The exhaust quads as last written.
     const SceneVertex* Quads(int i = 0)
@@ -221,7 +224,7 @@ TEST_F(Loco101Smoke, ParticlesAreDrawnFromTheStackWithDepthWritesOff)
         SCOPED_TRACE(c.orientation);
         Loco(0).orientation = c.orientation;
         ClearRecordedCalls(device);
-        RenderLoco101Particles(device, world, camera, smokeTexture, nullptr, 3, 0);
+        RenderLoco101Particles(device, world, camera, smokeTexture, nullptr, 3, 0, ParticleSettings{DRAW_DISTANCE, 500, 0});
         const auto& calls = RecordedCalls(device);
         ASSERT_GE(calls.size(), 4u);
         EXPECT_EQ(calls.front().name, "SetRenderState");
@@ -243,6 +246,6 @@ TEST_F(Loco101Smoke, ParticlesAreDrawnFromTheStackWithDepthWritesOff)
     }
 
     ClearRecordedCalls(device);
-    RenderLoco101Particles(device, world, camera, smokeTexture, nullptr, 0, LOCO101_POOL);
+    RenderLoco101Particles(device, world, camera, smokeTexture, nullptr, 0, LOCO101_POOL, ParticleSettings{DRAW_DISTANCE, 500, 0});
     EXPECT_TRUE(RecordedCalls(device).empty());
 }

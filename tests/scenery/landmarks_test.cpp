@@ -201,7 +201,8 @@ protected:
     }
     void Draw(const LandmarkRecord& r, float heading = 0, PlanPosition plan = PlanPosition{})
     {
-        DrawLandmark(device, world, camera, plan, r, heading);
+        DrawLandmark(device, world, camera, plan, r, heading, Application().camera.cameraYaw,
+                     Application().scene.horizonFanBuffer);
     }
     static LandmarkRecord Landmark(int32_t type, float x, float y, float z)
     {

@@ -42,7 +42,8 @@ protected:
     }
     ObjectRecord Draw(const ObjectRecord& r, float frameTime = 0, float cameraYaw = 0)
     {
-        return DrawObject(device, world, camera, PlanPosition{}, r, frameTime, 0, cameraYaw);
+        return DrawObject(device, world, camera, PlanPosition{}, r, frameTime, 0, cameraYaw, TEST_DRAW_DISTANCE,
+                          TEST_SHADOW_FACTOR);
     }
     std::vector<DWORD> Addressing() const
     {

@@ -23,7 +23,7 @@ protected:
     }
     void Draw(int32_t code, int32_t lane, int32_t section, float heading)
     {
-        DrawTrackFittings(device, world, camera, code, lane, section, heading);
+        DrawTrackFittings(device, world, camera, code, lane, section, heading, TEST_DRAW_DISTANCE);
     }
 };
 

@@ -82,7 +82,7 @@ protected:
 
         device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, SKY, 1.0f, 0);
         ASSERT_EQ(device->BeginScene(), D3D_OK);
-        RenderLoco001(device, world, camera, train, vehicle, frameTime);
+        RenderLoco001(device, world, camera, train, vehicle, frameTime, DRAW_DISTANCE, 0.41421f);
         device->EndScene();
         device->Present(nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(ReadBackFrame(device, &shot->width, &shot->height, &shot->texels));

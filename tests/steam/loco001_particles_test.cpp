@@ -13,6 +13,7 @@ namespace {
 constexpr int32_t CAMERA_SECTION = 1000;
 constexpr int32_t DRAW_DISTANCE = 77;
 constexpr int32_t SMOKE_N = 200, VAPOUR_N = 40;  // the default settings
+constexpr ParticleSettings SETTINGS{DRAW_DISTANCE, SMOKE_N, VAPOUR_N};
 constexpr float PI = 3.1415925f;
 
 class Loco001Particles : public Loco001Device {
@@ -47,12 +48,13 @@ protected:
 
     void RunAll(float dt)
     {
-        EXPECT_EQ(UpdateLoco001Smoke(camera, dt, cameraYaw), S_OK);
-        EXPECT_EQ(UpdateLoco001ReleaseVapour(camera, dt, cameraYaw), S_OK);
-        EXPECT_EQ(UpdateLoco001FrontVapourA(camera, dt, cameraYaw), S_OK);
-        EXPECT_EQ(UpdateLoco001FrontVapourB(camera, dt, cameraYaw), S_OK);
-        EXPECT_EQ(UpdateLoco001RearVapourA(camera, dt, cameraYaw), S_OK);
-        EXPECT_EQ(UpdateLoco001RearVapourB(camera, dt, cameraYaw), S_OK);
+        const ParticleSettings settings{DRAW_DISTANCE, Application().config.smokeParticles, VAPOUR_N};
+        EXPECT_EQ(UpdateLoco001Smoke(camera, dt, cameraYaw, settings), S_OK);
+        EXPECT_EQ(UpdateLoco001ReleaseVapour(camera, dt, cameraYaw, settings), S_OK);
+        EXPECT_EQ(UpdateLoco001FrontVapourA(camera, dt, cameraYaw, settings), S_OK);
+        EXPECT_EQ(UpdateLoco001FrontVapourB(camera, dt, cameraYaw, settings), S_OK);
+        EXPECT_EQ(UpdateLoco001RearVapourA(camera, dt, cameraYaw, settings), S_OK);
+        EXPECT_EQ(UpdateLoco001RearVapourB(camera, dt, cameraYaw, settings), S_OK);
     }
     static Loco001Instance& Loco(int i = 0) { return loco001Statics.instances[i]; }
     static ParticleRing<SMOKE_RING_PARTICLES>& Smoke(int i = 0) { return Loco(i).smokeRing; }
@@ -136,7 +138,7 @@ TEST_F(Loco001Particles, SmokePuffBirth)
         int r[4];
         for (int& x : r) x = NextRandom();
         SeedRandom(5);
-        EXPECT_EQ(UpdateLoco001Smoke(camera, c.beat ? 0.01f : 0.51f, 0), S_OK);
+        EXPECT_EQ(UpdateLoco001Smoke(camera, c.beat ? 0.01f : 0.51f, 0, SETTINGS), S_OK);
 
         head = head == 0 ? SMOKE_N - 1 : head - 1;  // 199 first, then down
         ASSERT_EQ(Smoke().head, head);
@@ -170,7 +172,7 @@ TEST_F(Loco001Particles, TimedAndBeatPuffs)
     for (int frame = 1; frame <= 12; ++frame) {
         if (frame == 7) Loco().puffTrigger = 1;  // 0.25 s after the timed puff
         const int32_t before = Smoke().head;
-        UpdateLoco001Smoke(camera, 0.125f, 0);
+        UpdateLoco001Smoke(camera, 0.125f, 0, SETTINGS);
         if (Smoke().head != before) {
             emittedAt.push_back(frame);
             sizes.push_back(Smoke().particles[Smoke().head].maxHeight);
@@ -225,7 +227,7 @@ TEST_F(Loco001Particles, TravelCompensationAndWind)
         Loco().locoTravel = c.travel;
         Loco().placements[9].pitch = c.pitch;
         Smoke().emissionTimer = -10;  // no puff in the way
-        UpdateLoco001Smoke(camera, c.dt, 0);
+        UpdateLoco001Smoke(camera, c.dt, 0, SETTINGS);
         EXPECT_FLOAT_EQ(p.x, c.x);
         EXPECT_FLOAT_EQ(p.y, c.y);
         EXPECT_FLOAT_EQ(p.z, c.z);
@@ -243,7 +245,7 @@ TEST_F(Loco001Particles, SmokeGrowsTowardItsTarget)
     p.velocityY = 0.01f;
     p.lift = 0.1f;
     Smoke().emissionTimer = -10;
-    UpdateLoco001Smoke(camera, 0.5f, 0);
+    UpdateLoco001Smoke(camera, 0.5f, 0, SETTINGS);
     EXPECT_FLOAT_EQ(p.height, 0.15f + 0.1f * 0.5f + 0.02f);
     EXPECT_FLOAT_EQ(p.halfWidth, 0.05f + 0.075f * 0.5f + 0.01f);
     EXPECT_FLOAT_EQ(p.rise, 0.005f);
@@ -251,7 +253,7 @@ TEST_F(Loco001Particles, SmokeGrowsTowardItsTarget)
     // Past the target it keeps growing slowly.
     p.height = 0.3f;
     p.halfWidth = 0.2f;
-    UpdateLoco001Smoke(camera, 0.5f, 0);
+    UpdateLoco001Smoke(camera, 0.5f, 0, SETTINGS);
     EXPECT_FLOAT_EQ(p.height, 0.32f);
     EXPECT_FLOAT_EQ(p.halfWidth, 0.21f);
 }
@@ -446,7 +448,7 @@ TEST_F(Loco001Particles, SmokeQuadVertices)
     // The ring trails nowhere yet (slot 27 at the newest's place): newest first.
     ring.particles[27].x = 0;
     ring.particles[27].z = 0;
-    UpdateLoco001Smoke(camera, 0, 0);
+    UpdateLoco001Smoke(camera, 0, 0, SETTINGS);
 
     const std::vector<SceneVertex> v = Vertices(PARTICLES_SMOKE);
     // Cell 9: column 1, row 2 of the 4 x 8 atlas, centre (0.375, 0.3125).
@@ -522,13 +524,13 @@ TEST_F(Loco001Particles, OutsideTheWindowTheBufferKeepsItsContents)
     Loco().placements[9].section = CAMERA_SECTION + DRAW_DISTANCE;  // entry 2N: outside
     FillWith(PARTICLES_SMOKE, 7.0f);
     Loco().puffTrigger = 1;
-    UpdateLoco001Smoke(camera, 0.01f, 0);
+    UpdateLoco001Smoke(camera, 0.01f, 0, SETTINGS);
     EXPECT_EQ(Smoke().head, SMOKE_N - 1);  // the beat still made its puff
     EXPECT_EQ(Loco().puffTrigger, 0);
     for (const SceneVertex& v : Vertices(PARTICLES_SMOKE)) ASSERT_EQ(v.x, 7.0f);
     // Entry 2N - 1 is inside.
     Loco().placements[9].section = CAMERA_SECTION + DRAW_DISTANCE - 1;
-    UpdateLoco001Smoke(camera, 0, 0);
+    UpdateLoco001Smoke(camera, 0, 0, SETTINGS);
     EXPECT_NE(Vertices(PARTICLES_SMOKE)[0].x, 7.0f);
 }
 
@@ -541,12 +543,12 @@ TEST_F(Loco001Particles, LockFailureEndsThePass)
     Application().config.smokeParticles = 150;
     Smoke(0).particles[0].age = 0;
     Smoke(2).particles[0].age = 0;
-    EXPECT_EQ(UpdateLoco001Smoke(camera, 0.1f, 0), E_FAIL);
+    EXPECT_EQ(UpdateLoco001Smoke(camera, 0.1f, 0, ParticleSettings{DRAW_DISTANCE, 150, VAPOUR_N}), E_FAIL);
     EXPECT_FLOAT_EQ(Smoke(0).particles[0].age, 0.1f);
     EXPECT_EQ(Smoke(2).particles[0].age, 0);
     EXPECT_EQ(loco001Statics.particleLastCount[PARTICLES_SMOKE], SMOKE_N);
     // The other emitters go on.
-    EXPECT_EQ(UpdateLoco001ReleaseVapour(camera, 0.1f, 0), S_OK);
+    EXPECT_EQ(UpdateLoco001ReleaseVapour(camera, 0.1f, 0, ParticleSettings{DRAW_DISTANCE, 150, VAPOUR_N}), S_OK);
 }
 
 // ---- drawing -----------------------------------------------------------------
@@ -565,7 +567,7 @@ protected:
     }
     void Draw(int32_t quadrant, int32_t instance = 0)
     {
-        RenderLoco001Particles(device, world, camera, smokeTexture, vapourTexture, quadrant, instance);
+        RenderLoco001Particles(device, world, camera, smokeTexture, vapourTexture, quadrant, instance, SETTINGS);
     }
     // The ring each draw used, in order.
     std::vector<int> DrawnRings(int instance = 0) const

@@ -39,7 +39,7 @@ protected:
 
     ParticleDrawEntry Draw(float frameTime = 0)
     {
-        return RenderLoco001(device, world, camera, train, vehicle, frameTime);
+        return RenderLoco001(device, world, camera, train, vehicle, frameTime, DRAW_DISTANCE, 0.41421f);
     }
     // (array, slot) of the buffer a draw used.
     std::pair<int, int> SlotOf(const RecordedCall& call) const
@@ -316,8 +316,8 @@ TEST_F(Loco001Drawing, InstanceOutsideThePoolDrawsNothingAndChangesNothing)
     EXPECT_TRUE(RecordedCalls(device).empty());
     EXPECT_EQ(std::memcmp(&before, &loco001Statics, sizeof before), 0);
     // Its particle drawing reads nothing and draws nothing.
-    RenderLoco001Particles(device, world, camera, nullptr, nullptr, 0, entry.instance);
-    RenderLoco001Particles(device, world, camera, nullptr, nullptr, 0, -1);
+    RenderLoco001Particles(device, world, camera, nullptr, nullptr, 0, entry.instance, ParticleSettings{DRAW_DISTANCE, 200, 40});
+    RenderLoco001Particles(device, world, camera, nullptr, nullptr, 0, -1, ParticleSettings{DRAW_DISTANCE, 200, 40});
     EXPECT_TRUE(RecordedCalls(device).empty());
 
     vehicle.instance = 0;
@@ -375,7 +375,7 @@ TEST_F(Loco001Drawing, GroundShadowsAreCastAlongTheSunTurnedByTheYaw)
     };
     for (const Case& c : cases) {
         Application().frame.sunShadowFactor = c.sun;
-        ASSERT_EQ(UpdateLoco001BoilerShadow(c.yaw), S_OK);
+        ASSERT_EQ(UpdateLoco001BoilerShadow(c.yaw, c.sun), S_OK);
         const std::vector<SceneVertex> inner = Vertices(MESH_A, 35);
         const std::vector<SceneVertex> ring = Vertices(MESH_A, 40);
         // (-x, top), (+x, top), (-x, bottom), (+x, bottom)
@@ -402,8 +402,8 @@ TEST_F(Loco001Drawing, EngineUnitShadowsSlopeFromTheirHeightToTheLowEnd)
     Application().frame.sunShadowFactor = 0;
     loco001Statics.frontShadowHeight = 0.0015f;
     loco001Statics.rearShadowHeight = 0.003f;
-    ASSERT_EQ(UpdateLoco001FrontShadow(0), S_OK);
-    ASSERT_EQ(UpdateLoco001RearShadow(0), S_OK);
+    ASSERT_EQ(UpdateLoco001FrontShadow(0, 0), S_OK);
+    ASSERT_EQ(UpdateLoco001RearShadow(0, 0), S_OK);
     const std::vector<SceneVertex> front = Vertices(MESH_D, 36);
     EXPECT_EQ(front[0].y, 0.0015f);
     EXPECT_EQ(front[0].z, 0.3839f);

@@ -14,7 +14,7 @@ namespace {
 constexpr int CAMERA_SECTION = 1000;
 constexpr int DRAW_DISTANCE = 77;
 
-using RenderFunction = void (*)(IDirect3DDevice8*, D3DMATRIX, ViewState, VehicleState, float);
+using RenderFunction = void (*)(IDirect3DDevice8*, D3DMATRIX, ViewState, VehicleState, float, int32_t, float);
 constexpr RenderFunction RENDER[STOCK_TYPE_COUNT] = {RenderStock001, RenderStock002, RenderStock003, RenderStock004,
                                                      RenderStock005, RenderStock006, RenderStock007};
 
@@ -48,7 +48,7 @@ protected:
     void Draw(int t)
     {
         vehicle.type = VEHICLE_STOCK001 + t;
-        RENDER[t](device, world, camera, vehicle, 0.0f);
+        RENDER[t](device, world, camera, vehicle, 0.0f, DRAW_DISTANCE, Application().frame.sunShadowFactor);
     }
     // The slot a draw used, in type t's storage.
     static int SlotOf(int t, const RecordedCall& call)
@@ -296,7 +296,7 @@ TEST_F(StockDrawing, ShadowIsCastAlongTheSunForTheBodysYaw)
     EXPECT_NEAR(tank[0].z, 0.6833f - 0.41421f * 0.091f, 1e-6f);
 
     // A turned shadow: the offset turns with the yaw it is given.
-    ASSERT_EQ(UpdateStock001Shadow(1.5707963f), S_OK);
+    ASSERT_EQ(UpdateStock001Shadow(1.5707963f, 0.41421f), S_OK);
     const std::vector<SceneVertex> turned = Vertices(0, 9);
     EXPECT_NEAR(turned[0].x, -0.1301f + 0.41421f * 0.2667f, 1e-6f);
     EXPECT_NEAR(turned[0].z, 0.6167f, 1e-6f);

@@ -22,7 +22,7 @@ struct FittingsCall {
 std::vector<FittingsCall> fittingsCalls;
 
 void RecordFittings(IDirect3DDevice8* device, D3DMATRIX, ViewState, int32_t code, int32_t lane, int32_t section,
-                    float midHeading)
+                    float midHeading, int32_t)
 {
     fittingsCalls.push_back({code, lane, section, midHeading, RecordedCalls(device).size()});
 }

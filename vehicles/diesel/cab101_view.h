@@ -9,7 +9,8 @@
 HRESULT BuildCab101View(IDirect3DDevice8* device, IDirectSound8* directSound);
 // Safe when nothing, or only part, was built.
 void ReleaseCab101View();
-// cabgen3 to cabgen5 are the shared cab panel textures.
+// cabgen3 to cabgen5 are the shared cab panel textures; nothing is drawn
+// unless the cab lies within drawDistance sections of the camera.
 void RenderCab101View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen3,
                       IDirect3DTexture8* cabgen4, IDirect3DTexture8* cabgen5, TrainState train, VehicleState vehicle,
-                      float frameTime);
+                      float frameTime, int32_t drawDistance);

@@ -7,7 +7,6 @@
 // sets the first two back to counter-clockwise and 64.
 #include <initializer_list>
 
-#include "app/sim_application.h"
 #include "vehicles/diesel/cab101_view.h"
 #include "vehicles/diesel/cab101_view_state.h"
 #include "vehicles/diesel/loco101.h"
@@ -215,7 +214,7 @@ void DrawHandles(const CabDrawer& d, IDirect3DTexture8* cabgen5, const TrainStat
 
 void RenderCab101View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen3,
                       IDirect3DTexture8* cabgen4, IDirect3DTexture8* cabgen5, TrainState train, VehicleState vehicle,
-                      float)
+                      float, int32_t drawDistance)
 {
     // Placement and window test; a reversed locomotive's cab is turned round.
     const VehiclePlacement p = GetLoco101Placement(vehicle.instance, CAB_POINT);
@@ -224,7 +223,7 @@ void RenderCab101View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState
     world = *reinterpret_cast<const D3DXMATRIX*>(&worldMatrix);
     CabDrawer d{device, {}};
     float yaw = 0;
-    if (!PlaceGroup(p, camera, Application().config.drawDistance, vehicle.orientation != 1, LIFT, world, &d.cab, &yaw))
+    if (!PlaceGroup(p, camera, drawDistance, vehicle.orientation != 1, LIFT, world, &d.cab, &yaw))
         return;
 
     DrawShell(d, train.automatic != 0);

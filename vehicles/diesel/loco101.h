@@ -40,21 +40,25 @@ VehiclePlacement GetLoco101Placement(int32_t instance, int32_t point);
 void UpdateLoco101Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs,
                         SoundListener listener, float frameTime, int32_t listenMode);
 
-// Advances the exhaust of every instance and rewrites the quads of those
-// inside the camera window; 0, or E_FAIL when an exhaust buffer cannot be
-// locked (the later instances are then left for this frame).
-HRESULT UpdateLoco101Smoke(ViewState camera, float frameTime, float cameraYaw);
+// Advances the exhaust of every instance, its ring half the smokeParticles
+// setting, and rewrites the quads of those within the settings' drawDistance
+// of the camera; 0, or E_FAIL when an exhaust buffer cannot be locked (the
+// later instances are then left for this frame).
+HRESULT UpdateLoco101Smoke(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings);
 
-// Draws the bogies, wheels and body; returns where its exhaust is to be drawn.
+// Draws the bogies, wheels and body within drawDistance sections of the
+// camera, the ground shadow sunShadowFactor long per unit of height;
+// returns where its exhaust is to be drawn.
 ParticleDrawEntry RenderLoco101(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, TrainState train,
-                                VehicleState vehicle, float frameTime);
-// Draws one instance's exhaust quads from its stack.
+                                VehicleState vehicle, float frameTime, int32_t drawDistance, float sunShadowFactor);
+// Draws one instance's exhaust quads from its stack (the vapour texture,
+// the view quadrant and vapourParticles are not read).
 void RenderLoco101Particles(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
                             IDirect3DTexture8* smokeTexture, IDirect3DTexture8* vapourTexture, int32_t viewQuadrant,
-                            int32_t instance);
+                            int32_t instance, ParticleSettings settings);
 
 // Services of the renderer: one wheel with the current world transform
 // (`unused` is not read), and the rewrite of the ground shadow's positions
 // for the yaw the body is drawn with; 0, or E_FAIL when a lock fails.
 void DrawLoco101Wheel(IDirect3DDevice8* device, int32_t unused);
-HRESULT UpdateLoco101Shadow(float yaw);
+HRESULT UpdateLoco101Shadow(float yaw, float sunShadowFactor);

@@ -4,7 +4,6 @@
 // shadow rewrite the drawing uses.
 #include <cmath>
 
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "vehicles/vehicle_placing.h"
 #include "vehicles/diesel/loco101.h"
@@ -107,14 +106,8 @@ void SetPosition(SceneVertex* v, float x, float y, float z)
 
 }  // namespace
 
-SimApplication& Loco101Application()
-{
-    if (auto* running = dynamic_cast<SimApplication*>(hostInstance)) return *running;
-    return Application();
-}
-
 ParticleDrawEntry RenderLoco101(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, TrainState,
-                                VehicleState vehicle, float)
+                                VehicleState vehicle, float, int32_t drawDistance, float sunShadowFactor)
 {
     // Outside the pool: nothing drawn and no state touched; the entry names
     // the vehicle's own view pose, and the exhaust drawing ignores it.
@@ -124,7 +117,6 @@ ParticleDrawEntry RenderLoco101(IDirect3DDevice8* device, D3DMATRIX worldMatrix,
     const VehiclePlacement* points = loco.placements;
     const bool turned = vehicle.orientation != 1;
     const bool inCab = vehicle.cameraInside != 0;
-    const int drawDistance = Loco101Application().config.drawDistance;
     const D3DXMATRIX world(worldMatrix);
 
     Cull(device, false);
@@ -139,7 +131,7 @@ ParticleDrawEntry RenderLoco101(IDirect3DDevice8* device, D3DMATRIX worldMatrix,
         // The end toward the locomotive's travel sits a little lower.
         loco101Statics.shadowFrontHeight = turned ? SHADOW_HIGH : SHADOW_LOW;
         loco101Statics.shadowRearHeight = turned ? SHADOW_LOW : SHADOW_HIGH;
-        UpdateLoco101Shadow(yaw);
+        UpdateLoco101Shadow(yaw, sunShadowFactor);
         DrawBody(device, g, inCab, loco.fanToggle);
     }
 
@@ -154,12 +146,12 @@ void DrawLoco101Wheel(IDirect3DDevice8* device, int32_t)
 
 // The shift (dx, dz) turned by -yaw: after the body's own turn by yaw every
 // shadow falls toward -z of the route frame, 0.4 x sunShadowFactor long.
-HRESULT UpdateLoco101Shadow(float yaw)
+HRESULT UpdateLoco101Shadow(float yaw, float sunShadowFactor)
 {
     IDirect3DVertexBuffer8* quad = loco101Statics.parts[SHADOW_QUAD];
     IDirect3DVertexBuffer8* band = loco101Statics.parts[SHADOW_BAND];
     if (!quad || !band) return E_FAIL;  // not built
-    const float s = Loco101Application().frame.sunShadowFactor;
+    const float s = sunShadowFactor;
     const float dx = SHADOW_CAST_HEIGHT * s * std::sin(yaw), dz = -SHADOW_CAST_HEIGHT * s * std::cos(yaw);
     const float hF = loco101Statics.shadowFrontHeight, hR = loco101Statics.shadowRearHeight;
     const float w = SHADOW_HALF_WIDTH, l = SHADOW_HALF_LENGTH;

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "app/random.h"
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "vehicles/diesel/loco101.h"
 #include "vehicles/diesel/loco101_state.h"
@@ -32,9 +31,9 @@ constexpr float STACK_HEIGHT = 0.415f, STACK_Z = -0.3f;
 
 // Half the smoke setting; a setting outside 2..500 would give no head or a
 // ring larger than the buffers.
-int RingSize()
+int RingSize(int32_t smokeParticles)
 {
-    return std::clamp(Loco101Application().config.smokeParticles, 2, 2 * LOCO101_SMOKE_RING) / 2;
+    return std::clamp(smokeParticles, 2, 2 * LOCO101_SMOKE_RING) / 2;
 }
 
 bool InWindow(int32_t section, ViewState camera, int drawDistance)
@@ -104,10 +103,10 @@ void WriteQuads(SceneVertex* out, const Loco101Instance& loco, int n, bool newes
 
 }  // namespace
 
-HRESULT UpdateLoco101Smoke(ViewState camera, float frameTime, float cameraYaw)
+HRESULT UpdateLoco101Smoke(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings)
 {
-    const int n = RingSize();
-    const int drawDistance = Loco101Application().config.drawDistance;
+    const int n = RingSize(settings.smokeParticles);
+    const int drawDistance = settings.drawDistance;
     const float dt = frameTime;
     for (Loco101Instance& loco : loco101Statics.instances) {
         if (n != loco101Statics.smokeCount) {
@@ -139,11 +138,12 @@ HRESULT UpdateLoco101Smoke(ViewState camera, float frameTime, float cameraYaw)
 }
 
 void RenderLoco101Particles(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
-                            IDirect3DTexture8* smokeTexture, IDirect3DTexture8*, int32_t, int32_t instance)
+                            IDirect3DTexture8* smokeTexture, IDirect3DTexture8*, int32_t, int32_t instance,
+                            ParticleSettings settings)
 {
     if (!IsLoco101Instance(instance)) return;
     const Loco101Instance& loco = loco101Statics.instances[instance];
-    const int drawDistance = Loco101Application().config.drawDistance;
+    const int drawDistance = settings.drawDistance;
     device->SetRenderState(D3DRS_ALPHAREF, 0);  // every texel with any alpha passes
     device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
 
@@ -171,7 +171,7 @@ void RenderLoco101Particles(IDirect3DDevice8* device, D3DMATRIX worldMatrix, Vie
         D3DXMatrixMultiply(&world, &ringToRoute, &base);
         device->SetTransform(D3DTS_WORLD, &world);
         device->SetStreamSource(0, loco.smokeBuffer, SCENE_VERTEX_STRIDE);
-        device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, static_cast<UINT>(4 * RingSize() - 2));
+        device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, static_cast<UINT>(4 * RingSize(settings.smokeParticles) - 2));
     }
 
     device->SetRenderState(D3DRS_ZWRITEENABLE, TRUE);

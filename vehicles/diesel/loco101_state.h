@@ -67,11 +67,4 @@ struct Loco101Statics {
 
 extern Loco101Statics loco101Statics;
 
-class SimApplication;
-// The application whose frame is running: the window host when it is an
-// application object (a test may run its own), else the program's one.
-// Asking Application() from inside another host's frame would build the
-// program's object and take the window messages away from that host.
-SimApplication& Loco101Application();
-
 inline bool IsLoco101Instance(int32_t instance) { return instance >= 0 && instance < LOCO101_INSTANCES; }

@@ -9,6 +9,8 @@
 HRESULT BuildCab001View(IDirect3DDevice8* device, IDirectSound8* directSound);
 // Safe when nothing, or only part, was built.
 void ReleaseCab001View();
-// cabgen1 and cabgen2 are the shared cab panel textures.
+// cabgen1 and cabgen2 are the shared cab panel textures; nothing is drawn
+// unless the cab lies within drawDistance sections of the camera.
 void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen1,
-                      IDirect3DTexture8* cabgen2, TrainState train, VehicleState vehicle, float frameTime);
+                      IDirect3DTexture8* cabgen2, TrainState train, VehicleState vehicle, float frameTime,
+                      int32_t drawDistance);

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app/random.h"
-#include "app/sim_application.h"
 #include "vehicles/steam/cab001_view.h"
 #include "vehicles/steam/cab001_view_parts.h"
 #include "vehicles/steam/cab001_view_state.h"
@@ -288,11 +287,11 @@ void DrawRegulatorAndDoors(const CabDrawer& d, const TrainState& train)
 }  // namespace
 
 void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen1,
-                      IDirect3DTexture8* cabgen2, TrainState train, VehicleState vehicle, float frameTime)
+                      IDirect3DTexture8* cabgen2, TrainState train, VehicleState vehicle, float frameTime,
+                      int32_t drawDistance)
 {
     // Placement and window test.
     const VehiclePlacement p = GetLoco001Placement(vehicle.instance, CAB_POINT);
-    const int32_t drawDistance = Application().config.drawDistance;
     const int32_t entry = p.section - (camera.section - drawDistance);
     if (entry <= 0 || entry >= 2 * drawDistance) return;
 

@@ -46,27 +46,30 @@ void UpdateLoco001Sound(int32_t trainIndex, TrainState train, VehicleState vehic
 
 // The six particle emitters, each over all five instances: ages, moves and
 // emits, and refills the instance's buffer while the emitter's anchor lies
-// in the camera window.  Ring lengths follow the settings' smokeParticles
-// and vapourParticles; a change clears the rings.  0, or E_FAIL at the
-// first buffer that cannot be locked (the later instances wait a frame).
-// The camera yaw is the frame's, before its reduction into [0, 2 pi).
-HRESULT UpdateLoco001Smoke(ViewState camera, float frameTime, float cameraYaw);
-HRESULT UpdateLoco001ReleaseVapour(ViewState camera, float frameTime, float cameraYaw);
-HRESULT UpdateLoco001FrontVapourA(ViewState camera, float frameTime, float cameraYaw);
-HRESULT UpdateLoco001FrontVapourB(ViewState camera, float frameTime, float cameraYaw);
-HRESULT UpdateLoco001RearVapourA(ViewState camera, float frameTime, float cameraYaw);
-HRESULT UpdateLoco001RearVapourB(ViewState camera, float frameTime, float cameraYaw);
+// within the settings' drawDistance of the camera.  Ring lengths follow
+// their smokeParticles and vapourParticles; a change clears the rings.
+// 0, or E_FAIL at the first buffer that cannot be locked (the later
+// instances wait a frame).  The camera yaw is the frame's, before its
+// reduction into [0, 2 pi).
+HRESULT UpdateLoco001Smoke(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings);
+HRESULT UpdateLoco001ReleaseVapour(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings);
+HRESULT UpdateLoco001FrontVapourA(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings);
+HRESULT UpdateLoco001FrontVapourB(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings);
+HRESULT UpdateLoco001RearVapourA(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings);
+HRESULT UpdateLoco001RearVapourB(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings);
 
 // Advances the instance's wheel and crank angles and draws the locomotive
-// as seven placed groups; returns where its smoke is to be drawn.
+// as seven placed groups, those within drawDistance sections of the camera,
+// their ground shadows sunShadowFactor long per unit of height; returns
+// where its smoke is to be drawn.
 ParticleDrawEntry RenderLoco001(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, TrainState train,
-                                VehicleState vehicle, float frameTime);
+                                VehicleState vehicle, float frameTime, int32_t drawDistance, float sunShadowFactor);
 // Draws the six particle rings of one instance at their anchors, blended
-// without depth writes; leaves the alpha reference at 0x40 and depth writes
-// on.
+// without depth writes, each ring as long as the settings make it; leaves
+// the alpha reference at 0x40 and depth writes on.
 void RenderLoco001Particles(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
                             IDirect3DTexture8* smokeTexture, IDirect3DTexture8* vapourTexture, int32_t viewQuadrant,
-                            int32_t instance);
+                            int32_t instance, ParticleSettings settings);
 
 // Services of the renderer.  Wheel kinds: 0 coupled, 1 driven coupled,
 // 2 bogie or truck wheel; any other kind draws nothing.
@@ -77,10 +80,11 @@ enum Loco001WheelKind : int32_t {
 };
 void DrawLoco001Wheel(IDirect3DDevice8* device, int32_t kind);
 // Rewrite the positions of a unit's ground shadow for the yaw the unit is
-// drawn with; 0, or E_FAIL when a lock fails.
-HRESULT UpdateLoco001BoilerShadow(float yaw);
-HRESULT UpdateLoco001FrontShadow(float yaw);
-HRESULT UpdateLoco001RearShadow(float yaw);
+// drawn with and the shadow length per unit of height; 0, or E_FAIL when a
+// lock fails.
+HRESULT UpdateLoco001BoilerShadow(float yaw, float sunShadowFactor);
+HRESULT UpdateLoco001FrontShadow(float yaw, float sunShadowFactor);
+HRESULT UpdateLoco001RearShadow(float yaw, float sunShadowFactor);
 // Rewrite the valve-gear rods of side A (left, -x) or B (right) of an engine
 // unit for a crank angle (radians) and reverser term; 0, or the failure of
 // the first lock that failed.

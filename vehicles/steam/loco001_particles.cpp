@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "app/random.h"
-#include "app/sim_application.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
 #include "vehicles/steam/steam_matrices.h"
@@ -83,10 +82,9 @@ int32_t Capacity(Loco001ParticleBuffer ring)
 
 // The ring length in force: the setting, held within the ring (the settings
 // dialog and the Config reader keep it there already).
-int32_t RingLength(Loco001ParticleBuffer ring)
+int32_t RingLength(Loco001ParticleBuffer ring, const ParticleSettings& settings)
 {
-    const ConfigRecord& config = Application().config;
-    const int32_t n = ring == PARTICLES_SMOKE ? config.smokeParticles : config.vapourParticles;
+    const int32_t n = ring == PARTICLES_SMOKE ? settings.smokeParticles : settings.vapourParticles;
     if (n < 1) return 1;
     return n > Capacity(ring) ? Capacity(ring) : n;
 }
@@ -109,9 +107,8 @@ struct AnchorFrame {
     float sinPitch;
 };
 
-bool InDrawWindow(int32_t section, const ViewState& camera)
+bool InDrawWindow(int32_t section, const ViewState& camera, int32_t drawDistance)
 {
-    const int32_t drawDistance = Application().config.drawDistance;
     const int32_t entry = section - camera.section + drawDistance;
     return 0 < entry && entry < 2 * drawDistance;
 }
@@ -274,9 +271,9 @@ void Fill(SceneVertex* vertices, const Emitter& e, const Loco001Instance& loco, 
 // One emitter's pass over the five instances: 0, or E_FAIL at the first
 // buffer that cannot be locked (the later instances wait for the next
 // frame, and a change of the setting is seen again then).
-HRESULT RunEmitter(const Emitter& e, ViewState camera, float dt, float cameraYaw)
+HRESULT RunEmitter(const Emitter& e, ViewState camera, float dt, float cameraYaw, const ParticleSettings& settings)
 {
-    const int32_t n = RingLength(e.ring);
+    const int32_t n = RingLength(e.ring, settings);
     const bool resetRings = loco001Statics.particleLastCount[e.ring] != n;
     const float cosCamera = std::cos(cameraYaw), sinCamera = std::sin(cameraYaw);
     for (Loco001Instance& loco : loco001Statics.instances) {
@@ -301,7 +298,7 @@ HRESULT RunEmitter(const Emitter& e, ViewState camera, float dt, float cameraYaw
             e.kind != EMIT_SMOKE || PlumeNewestFirst(ring.particles, *ring.head, n, loco.locoOrientation, cameraYaw);
 
         // A beat makes one puff whether or not the chimney is in view.
-        if (!InDrawWindow(anchor.section, camera)) {
+        if (!InDrawWindow(anchor.section, camera, settings.drawDistance)) {
             if (e.kind == EMIT_SMOKE) loco.puffTrigger = 0;
             continue;
         }
@@ -375,12 +372,13 @@ D3DXMATRIX RingWorld(const RingMount& mount, float across, const VehiclePlacemen
 }
 
 // The centre of the anchor's lane, or false outside the camera window.
-bool AnchorLanePoint(const VehiclePlacement& anchor, const ViewState& camera, D3DXVECTOR3* point)
+bool AnchorLanePoint(const VehiclePlacement& anchor, const ViewState& camera, int32_t drawDistance,
+                     D3DXVECTOR3* point)
 {
-    if (!InDrawWindow(anchor.section, camera)) return false;
+    if (!InDrawWindow(anchor.section, camera, drawDistance)) return false;
     ViewState q{};
     q.lane = anchor.lane;
-    q.section = anchor.section - camera.section + Application().config.drawDistance;
+    q.section = anchor.section - camera.section + drawDistance;
     q.fraction = anchor.fraction;
     *point = ComputeLanePoint(q);
     return true;
@@ -389,6 +387,7 @@ bool AnchorLanePoint(const VehiclePlacement& anchor, const ViewState& camera, D3
 struct RingDrawer {
     IDirect3DDevice8* device;
     const Loco001Instance& loco;
+    const ParticleSettings& settings;  // the ring lengths drawn
 
     void World(const D3DXMATRIX& m) const { device->SetTransform(D3DTS_WORLD, &m); }
     void Texture(IDirect3DTexture8* texture) const { device->SetTexture(0, texture); }
@@ -398,7 +397,7 @@ struct RingDrawer {
         IDirect3DVertexBuffer8* buffer = loco.particleBuffers[ring];
         if (buffer == nullptr) return;
         device->SetStreamSource(0, buffer, SCENE_VERTEX_STRIDE);
-        device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, VERTICES_PER_PARTICLE * RingLength(ring) - 2);
+        device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, VERTICES_PER_PARTICLE * RingLength(ring, settings) - 2);
     }
 };
 
@@ -448,40 +447,41 @@ constexpr DWORD FRAME_ALPHA_REFERENCE = 0x40;
 
 }  // namespace
 
-HRESULT UpdateLoco001Smoke(ViewState camera, float frameTime, float cameraYaw)
+HRESULT UpdateLoco001Smoke(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings)
 {
-    return RunEmitter(SMOKE, camera, frameTime, cameraYaw);
+    return RunEmitter(SMOKE, camera, frameTime, cameraYaw, settings);
 }
-HRESULT UpdateLoco001ReleaseVapour(ViewState camera, float frameTime, float cameraYaw)
+HRESULT UpdateLoco001ReleaseVapour(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings)
 {
-    return RunEmitter(RELEASE, camera, frameTime, cameraYaw);
+    return RunEmitter(RELEASE, camera, frameTime, cameraYaw, settings);
 }
-HRESULT UpdateLoco001FrontVapourA(ViewState camera, float frameTime, float cameraYaw)
+HRESULT UpdateLoco001FrontVapourA(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings)
 {
-    return RunEmitter(FRONT_A, camera, frameTime, cameraYaw);
+    return RunEmitter(FRONT_A, camera, frameTime, cameraYaw, settings);
 }
-HRESULT UpdateLoco001FrontVapourB(ViewState camera, float frameTime, float cameraYaw)
+HRESULT UpdateLoco001FrontVapourB(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings)
 {
-    return RunEmitter(FRONT_B, camera, frameTime, cameraYaw);
+    return RunEmitter(FRONT_B, camera, frameTime, cameraYaw, settings);
 }
-HRESULT UpdateLoco001RearVapourA(ViewState camera, float frameTime, float cameraYaw)
+HRESULT UpdateLoco001RearVapourA(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings)
 {
-    return RunEmitter(REAR_A, camera, frameTime, cameraYaw);
+    return RunEmitter(REAR_A, camera, frameTime, cameraYaw, settings);
 }
-HRESULT UpdateLoco001RearVapourB(ViewState camera, float frameTime, float cameraYaw)
+HRESULT UpdateLoco001RearVapourB(ViewState camera, float frameTime, float cameraYaw, ParticleSettings settings)
 {
-    return RunEmitter(REAR_B, camera, frameTime, cameraYaw);
+    return RunEmitter(REAR_B, camera, frameTime, cameraYaw, settings);
 }
 
 // A draw entry may name an instance outside the pool (the drawing returns
 // one for such a vehicle): it draws nothing and reads no instance state.
 void RenderLoco001Particles(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
                             IDirect3DTexture8* smokeTexture, IDirect3DTexture8* vapourTexture, int32_t viewQuadrant,
-                            int32_t instance)
+                            int32_t instance, ParticleSettings settings)
 {
     if (!IsLoco001Instance(instance)) return;
     const Loco001Instance& loco = loco001Statics.instances[instance];
-    const RingDrawer d{device, loco};
+    const RingDrawer d{device, loco, settings};
+    const int32_t drawDistance = settings.drawDistance;
     const D3DXMATRIX world(worldMatrix);
 
     // Blended over the scene without writing depth; every texel with any
@@ -490,11 +490,13 @@ void RenderLoco001Particles(IDirect3DDevice8* device, D3DMATRIX worldMatrix, Vie
     device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
     D3DXVECTOR3 lanePoint;
     const VehiclePlacement& front = loco.placements[FRONT_UNIT];
-    if (AnchorLanePoint(front, camera, &lanePoint)) DrawCylinderJets(d, true, front, lanePoint, world, vapourTexture);
+    if (AnchorLanePoint(front, camera, drawDistance, &lanePoint))
+        DrawCylinderJets(d, true, front, lanePoint, world, vapourTexture);
     const VehiclePlacement& rear = loco.placements[REAR_UNIT];
-    if (AnchorLanePoint(rear, camera, &lanePoint)) DrawCylinderJets(d, false, rear, lanePoint, world, vapourTexture);
+    if (AnchorLanePoint(rear, camera, drawDistance, &lanePoint))
+        DrawCylinderJets(d, false, rear, lanePoint, world, vapourTexture);
     const VehiclePlacement& boiler = loco.placements[BOILER];
-    if (AnchorLanePoint(boiler, camera, &lanePoint))
+    if (AnchorLanePoint(boiler, camera, drawDistance, &lanePoint))
         DrawBoilerPlumes(d, boiler, lanePoint, world, smokeTexture, vapourTexture, viewQuadrant);
     device->SetRenderState(D3DRS_ZWRITEENABLE, TRUE);
     device->SetRenderState(D3DRS_ALPHAREF, FRAME_ALPHA_REFERENCE);

@@ -4,7 +4,6 @@
 // unit, front truck, rear truck, boiler unit.
 #include <cmath>
 
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "vehicles/vehicle_placing.h"
 #include "vehicles/steam/loco001.h"
@@ -276,7 +275,7 @@ void DrawBoilerUnit(const Drawer& d, const D3DXMATRIX& g)
 }  // namespace
 
 ParticleDrawEntry RenderLoco001(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, TrainState train,
-                                VehicleState vehicle, float frameTime)
+                                VehicleState vehicle, float frameTime, int32_t drawDistance, float sunShadowFactor)
 {
     // Outside the pool: nothing drawn and no state touched; the entry names
     // the vehicle's own view pose, and the particle drawing ignores it.
@@ -306,7 +305,6 @@ ParticleDrawEntry RenderLoco001(IDirect3DDevice8* device, D3DMATRIX worldMatrix,
 
     const Drawer d{device, vehicle.cameraInside != 0};
     const D3DXMATRIX world(worldMatrix);
-    const int drawDistance = Application().config.drawDistance;
     const float o = static_cast<float>(vehicle.orientation);
     const VehiclePlacement* points = loco.placements;
     // The rear groups are drawn turned round on an unreversed locomotive,
@@ -320,11 +318,11 @@ ParticleDrawEntry RenderLoco001(IDirect3DDevice8* device, D3DMATRIX worldMatrix,
     if (!d.inCab && PlaceGroup(points[REAR_BOGIE], camera, drawDistance, turned(true), LIFT, world, &g, &yaw))
         DrawBogie(d, g, -o * t);
     if (PlaceGroup(points[FRONT_UNIT], camera, drawDistance, turned(false), LIFT, world, &g, &yaw)) {
-        UpdateLoco001FrontShadow(yaw);
+        UpdateLoco001FrontShadow(yaw, sunShadowFactor);
         DrawEngineUnit(d, g, true, o, a, c, train.reverser);
     }
     if (PlaceGroup(points[REAR_UNIT], camera, drawDistance, turned(true), LIFT, world, &g, &yaw)) {
-        UpdateLoco001RearShadow(yaw);
+        UpdateLoco001RearShadow(yaw, sunShadowFactor);
         DrawEngineUnit(d, g, false, -o, b, cRear, train.reverser);
     }
     if (!d.inCab && PlaceGroup(points[FRONT_TRUCK], camera, drawDistance, turned(false), LIFT, world, &g, &yaw))
@@ -332,7 +330,7 @@ ParticleDrawEntry RenderLoco001(IDirect3DDevice8* device, D3DMATRIX worldMatrix,
     if (!d.inCab && PlaceGroup(points[REAR_TRUCK], camera, drawDistance, turned(true), LIFT, world, &g, &yaw))
         DrawTruck(d, g, -o * t);
     if (PlaceGroup(points[BOILER], camera, drawDistance, turned(false), LIFT, world, &g, &yaw)) {
-        UpdateLoco001BoilerShadow(yaw);
+        UpdateLoco001BoilerShadow(yaw, sunShadowFactor);
         DrawBoilerUnit(d, g);
     }
 

@@ -3,7 +3,6 @@
 // shadows for the yaw a unit is drawn with and the sun's elevation.
 #include <cmath>
 
-#include "app/sim_application.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
 
@@ -36,11 +35,10 @@ void SetPosition(BYTE* data, int vertex, float x, float y, float z)
 
 // Casts the outline along the sun: an offset of h x s turned by -yaw, so
 // that after the unit's own turn every shadow falls toward -z of the frame
-// the units are placed in.
+// the units are placed in (s the shadow length per unit of height).
 HRESULT RewriteShadow(IDirect3DVertexBuffer8* inner, IDirect3DVertexBuffer8* ring, const ShadowOutline& o, float yaw,
-                      float topY, float bottomY)
+                      float s, float topY, float bottomY)
 {
-    const float s = Application().frame.sunShadowFactor;
     const float outerDx = OUTER_CAST_HEIGHT * s * std::sin(yaw), outerDz = -OUTER_CAST_HEIGHT * s * std::cos(yaw);
     const float innerDx = o.innerHeight * s * std::sin(yaw), innerDz = -o.innerHeight * s * std::cos(yaw);
     struct Corner {
@@ -83,20 +81,20 @@ void DrawLoco001Wheel(IDirect3DDevice8* device, int32_t kind)
     }
 }
 
-HRESULT UpdateLoco001BoilerShadow(float yaw)
+HRESULT UpdateLoco001BoilerShadow(float yaw, float sunShadowFactor)
 {
     return RewriteShadow(loco001Statics.meshes[MESH_A][35], loco001Statics.meshes[MESH_A][40], BOILER_SHADOW, yaw,
-                         BOILER_SHADOW_Y, BOILER_SHADOW_Y);
+                         sunShadowFactor, BOILER_SHADOW_Y, BOILER_SHADOW_Y);
 }
 
-HRESULT UpdateLoco001FrontShadow(float yaw)
+HRESULT UpdateLoco001FrontShadow(float yaw, float sunShadowFactor)
 {
     return RewriteShadow(loco001Statics.meshes[MESH_D][36], loco001Statics.meshes[MESH_D][37], FRONT_UNIT_SHADOW, yaw,
-                         loco001Statics.frontShadowHeight, UNIT_SHADOW_BOTTOM_Y);
+                         sunShadowFactor, loco001Statics.frontShadowHeight, UNIT_SHADOW_BOTTOM_Y);
 }
 
-HRESULT UpdateLoco001RearShadow(float yaw)
+HRESULT UpdateLoco001RearShadow(float yaw, float sunShadowFactor)
 {
     return RewriteShadow(loco001Statics.meshes[MESH_D][48], loco001Statics.meshes[MESH_D][49], REAR_UNIT_SHADOW, yaw,
-                         loco001Statics.rearShadowHeight, UNIT_SHADOW_BOTTOM_Y);
+                         sunShadowFactor, loco001Statics.rearShadowHeight, UNIT_SHADOW_BOTTOM_Y);
 }

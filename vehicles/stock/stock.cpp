@@ -112,12 +112,15 @@ using namespace rolling_stock;
         UpdateStockSound(T, trainIndex, train, vehicle, listener);                                           \
     }                                                                                                        \
     void RenderStock##N(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle, \
-                        float)                                                                               \
+                        float, int32_t drawDistance, float sunShadowFactor)                                  \
     {                                                                                                        \
-        RenderStock(T, device, worldMatrix, camera, vehicle);                                                \
+        RenderStock(T, device, worldMatrix, camera, vehicle, drawDistance, sunShadowFactor);                 \
     }                                                                                                        \
     void DrawStock##N##Wheel(IDirect3DDevice8* device, uint8_t detailed) { DrawStockWheel(T, device, detailed); } \
-    HRESULT UpdateStock##N##Shadow(float yaw) { return UpdateStockShadow(T, yaw); }
+    HRESULT UpdateStock##N##Shadow(float yaw, float sunShadowFactor)                                         \
+    {                                                                                                        \
+        return UpdateStockShadow(T, yaw, sunShadowFactor);                                                   \
+    }
 
 STOCK_OPERATIONS(001, 0)
 STOCK_OPERATIONS(002, 1)

@@ -39,11 +39,13 @@ constexpr int STOCK007_POOL = 50;
 //    their pitch on the train's channels and plays rail-joint clicks near the
 //    listener.  The time argument is not read.
 //  RenderStockN: draws two bogies with their wheels, the ground shadow and
-//    the body.  The frame time is not read.
+//    the body, each group only within drawDistance sections of the camera.
+//    The frame time is not read.
 //  DrawStockNWheel: one wheel under the world transform in force; tread and
 //    flange when `detailed` is nonzero, else the plain wheel.
 //  UpdateStockNShadow: rewrites the positions of the shared ground-shadow
-//    pair for a yaw in radians; 0, or E_FAIL when a lock fails.
+//    pair for a yaw in radians and a shadow length per unit of height
+//    (sunShadowFactor); 0, or E_FAIL when a lock fails.
 
 // ---- type 1001 ----
 HRESULT BuildStock001(IDirect3DDevice8* device, IDirectSound8* directSound);
@@ -52,9 +54,9 @@ VehicleState LayStock001OnTrack(TrainState train, VehicleState vehicle, float ti
 int32_t CheckStock001BufferStop(int32_t instance);
 void UpdateStock001Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs, SoundListener listener);
 void RenderStock001(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
-                    float frameTime);
+                    float frameTime, int32_t drawDistance, float sunShadowFactor);
 void DrawStock001Wheel(IDirect3DDevice8* device, uint8_t detailed);
-HRESULT UpdateStock001Shadow(float yaw);
+HRESULT UpdateStock001Shadow(float yaw, float sunShadowFactor);
 
 // ---- type 1002 ----
 HRESULT BuildStock002(IDirect3DDevice8* device, IDirectSound8* directSound);
@@ -63,9 +65,9 @@ VehicleState LayStock002OnTrack(TrainState train, VehicleState vehicle, float ti
 int32_t CheckStock002BufferStop(int32_t instance);
 void UpdateStock002Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs, SoundListener listener);
 void RenderStock002(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
-                    float frameTime);
+                    float frameTime, int32_t drawDistance, float sunShadowFactor);
 void DrawStock002Wheel(IDirect3DDevice8* device, uint8_t detailed);
-HRESULT UpdateStock002Shadow(float yaw);
+HRESULT UpdateStock002Shadow(float yaw, float sunShadowFactor);
 
 // ---- type 1003 ----
 HRESULT BuildStock003(IDirect3DDevice8* device, IDirectSound8* directSound);
@@ -74,9 +76,9 @@ VehicleState LayStock003OnTrack(TrainState train, VehicleState vehicle, float ti
 int32_t CheckStock003BufferStop(int32_t instance);
 void UpdateStock003Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs, SoundListener listener);
 void RenderStock003(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
-                    float frameTime);
+                    float frameTime, int32_t drawDistance, float sunShadowFactor);
 void DrawStock003Wheel(IDirect3DDevice8* device, uint8_t detailed);
-HRESULT UpdateStock003Shadow(float yaw);
+HRESULT UpdateStock003Shadow(float yaw, float sunShadowFactor);
 
 // ---- type 1004 ----
 HRESULT BuildStock004(IDirect3DDevice8* device, IDirectSound8* directSound);
@@ -85,9 +87,9 @@ VehicleState LayStock004OnTrack(TrainState train, VehicleState vehicle, float ti
 int32_t CheckStock004BufferStop(int32_t instance);
 void UpdateStock004Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs, SoundListener listener);
 void RenderStock004(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
-                    float frameTime);
+                    float frameTime, int32_t drawDistance, float sunShadowFactor);
 void DrawStock004Wheel(IDirect3DDevice8* device, uint8_t detailed);
-HRESULT UpdateStock004Shadow(float yaw);
+HRESULT UpdateStock004Shadow(float yaw, float sunShadowFactor);
 
 // ---- type 1005 ----
 HRESULT BuildStock005(IDirect3DDevice8* device, IDirectSound8* directSound);
@@ -96,9 +98,9 @@ VehicleState LayStock005OnTrack(TrainState train, VehicleState vehicle, float ti
 int32_t CheckStock005BufferStop(int32_t instance);
 void UpdateStock005Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs, SoundListener listener);
 void RenderStock005(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
-                    float frameTime);
+                    float frameTime, int32_t drawDistance, float sunShadowFactor);
 void DrawStock005Wheel(IDirect3DDevice8* device, uint8_t detailed);
-HRESULT UpdateStock005Shadow(float yaw);
+HRESULT UpdateStock005Shadow(float yaw, float sunShadowFactor);
 
 // ---- type 1006 ----
 HRESULT BuildStock006(IDirect3DDevice8* device, IDirectSound8* directSound);
@@ -107,9 +109,9 @@ VehicleState LayStock006OnTrack(TrainState train, VehicleState vehicle, float ti
 int32_t CheckStock006BufferStop(int32_t instance);
 void UpdateStock006Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs, SoundListener listener);
 void RenderStock006(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
-                    float frameTime);
+                    float frameTime, int32_t drawDistance, float sunShadowFactor);
 void DrawStock006Wheel(IDirect3DDevice8* device, uint8_t detailed);
-HRESULT UpdateStock006Shadow(float yaw);
+HRESULT UpdateStock006Shadow(float yaw, float sunShadowFactor);
 
 // ---- type 1007 ----
 HRESULT BuildStock007(IDirect3DDevice8* device, IDirectSound8* directSound);
@@ -118,6 +120,6 @@ VehicleState LayStock007OnTrack(TrainState train, VehicleState vehicle, float ti
 int32_t CheckStock007BufferStop(int32_t instance);
 void UpdateStock007Sound(int32_t trainIndex, TrainState train, VehicleState vehicle, DWORD timeMs, SoundListener listener);
 void RenderStock007(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
-                    float frameTime);
+                    float frameTime, int32_t drawDistance, float sunShadowFactor);
 void DrawStock007Wheel(IDirect3DDevice8* device, uint8_t detailed);
-HRESULT UpdateStock007Shadow(float yaw);
+HRESULT UpdateStock007Shadow(float yaw, float sunShadowFactor);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "vehicles/matrix_shorthands.h"
 #include "vehicles/stock/stock_type.h"
@@ -121,13 +120,13 @@ void SetShadowPosition(SceneVertex* v, float x, float y, float z)
 
 }  // namespace
 
-void RenderStock(int t, IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle)
+void RenderStock(int t, IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
+                 int32_t drawDistance, float sunShadowFactor)
 {
     if (!IsStockInstance(t, vehicle.instance)) return;
     const StockType& type = STOCK_TYPES[t];
     StockStatics& st = stockStatics[t];
     const VehiclePlacement* points = st.placements[vehicle.instance];
-    const int32_t drawDistance = Application().config.drawDistance;
     const D3DXMATRIX world(worldMatrix);
     const bool unreversed = vehicle.orientation == 1;  // 0 and -1 both draw reversed
 
@@ -148,7 +147,7 @@ void RenderStock(int t, IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewSta
     st.shadowHeights[1] = unreversed ? SHADOW_HIGH_END_Y : SHADOW_LOW_END_Y;
     const GroupFrame g = FrameOf(points[STOCK_BODY], entry, unreversed);
     const float shadowYaw = points[type.shadowYawPoint].yaw;
-    UpdateStockShadow(t, unreversed ? shadowYaw : shadowYaw + HALF_TURN);
+    UpdateStockShadow(t, unreversed ? shadowYaw : shadowYaw + HALF_TURN, sunShadowFactor);
     const D3DXMATRIX body = Chain({g.rx, g.ry, g.t, world});
     device->SetTransform(D3DTS_WORLD, &body);
     DrawSlot(device, st.stockVertexBuffers[type.shadowQuadSlot], D3DPT_TRIANGLESTRIP, 2);
@@ -174,11 +173,10 @@ void DrawStockWheel(int t, IDirect3DDevice8* device, uint8_t detailed)
 // hHigh, cast along the sun: each height h moves its outline by f x h
 // toward -z of the frame the body is turned into, which in the body's own
 // frame is (sin yaw, -cos yaw) x f x h.
-HRESULT UpdateStockShadow(int t, float yaw)
+HRESULT UpdateStockShadow(int t, float yaw, float f)
 {
     const StockType& type = STOCK_TYPES[t];
     StockStatics& st = stockStatics[t];
-    const float f = Application().frame.sunShadowFactor;
     const float dL = f * type.shadowLowHeight;
     const float dH = f * type.shadowHighHeight;
     const double sine = std::sin(static_cast<double>(yaw)), cosine = std::cos(static_cast<double>(yaw));

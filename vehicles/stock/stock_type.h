@@ -114,8 +114,9 @@ void ReleaseStockType(int t);
 VehicleState LayStockOnTrack(int t, TrainState train, VehicleState vehicle, float frameTime);
 int32_t CheckStockBufferStop(int t, int32_t instance);
 void UpdateStockSound(int t, int32_t trainIndex, TrainState train, VehicleState vehicle, SoundListener listener);
-void RenderStock(int t, IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle);
+void RenderStock(int t, IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
+                 int32_t drawDistance, float sunShadowFactor);
 void DrawStockWheel(int t, IDirect3DDevice8* device, uint8_t detailed);
-HRESULT UpdateStockShadow(int t, float yaw);
+HRESULT UpdateStockShadow(int t, float yaw, float sunShadowFactor);
 
 }  // namespace rolling_stock
