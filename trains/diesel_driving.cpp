@@ -101,10 +101,7 @@ TrainState DieselStateStep(TrainState train)
     case 2:
         return SetReverserForDirection(train, 3);
     case 3:
-        if (ReleaseBrakeUntilEmpty(&train)) {
-            train.autoState = 4;
-        }
-        return train;
+        return ReleaseBrakeUntilEmpty(train, 4);
     case 4:
         return DynamicBrakeOff(train, 6);
     case 6:
@@ -117,19 +114,9 @@ TrainState DieselStateStep(TrainState train)
     case 12:
         return SetReverserForDirection(train, 13);
     case 13:
-        if (ReleaseBrakeUntilEmpty(&train)) {
-            train.autoState = 15;
-        }
-        return train;
+        return ReleaseBrakeUntilEmpty(train, 15);
     case 15:
-        if (std::fabs(train.speed) < AUTO_DESCENT_LOW) {
-            train.autoState = 16;
-        } else if (std::fabs(train.speed) > AUTO_DESCENT_HIGH) {
-            train.autoState = 17;
-        } else if (train.dynamicBrake == DYNAMIC_BRAKE_OFF) {
-            train.autoState = 0;
-        }
-        return train;
+        return HoldDescentBand(train, train.dynamicBrake == DYNAMIC_BRAKE_OFF);
     case 16:
         return DynamicBrakeOff(train, 0);
     case 17:
@@ -147,10 +134,7 @@ TrainState DieselStateStep(TrainState train)
     case 21:
         return ThrottleOff(train, 22);
     case 22:
-        if (ApplyBrakeUntilFull(&train)) {
-            train.autoState = 23;
-        }
-        return train;
+        return ApplyBrakeUntilFull(train, 23);
     case 23:
         if (train.speed == 0.0f) {
             train.autoState = 24;

@@ -7,9 +7,6 @@
 // Target speeds of the automatic drivers, mph.
 constexpr float AUTO_CRUISE_SPEED = 43.75f;
 constexpr float AUTO_DESCENT_SPEED = 25.0f;
-// Descent band of the falling-gradient path, mph.
-constexpr float AUTO_DESCENT_LOW = 21.0f;
-constexpr float AUTO_DESCENT_HIGH = 25.0f;
 // Seconds a driver step waits after reaching a milestone.
 constexpr float AUTO_SETTLE_DELAY = 1.0f;
 
@@ -17,13 +14,18 @@ constexpr float AUTO_SETTLE_DELAY = 1.0f;
 // and go on to the cruise (1) or falling-gradient (10) path.
 TrainState ChooseAutoTarget(TrainState train);
 
-// Release the train brake; once the pipe is exactly 0 the step is done
-// (returns true) and the driver waits AUTO_SETTLE_DELAY.
-bool ReleaseBrakeUntilEmpty(TrainState* train);
+// Release the train brake; once the pipe is exactly 0 the driver waits
+// AUTO_SETTLE_DELAY and goes on to state `next`.
+TrainState ReleaseBrakeUntilEmpty(TrainState train, int32_t next);
 
-// Apply the train brake until the pipe is full, then hold it; returns true
-// once the pipe is full.
-bool ApplyBrakeUntilFull(TrainState* train);
+// Apply the train brake until the pipe is full, then hold it and go on to
+// state `next`.
+TrainState ApplyBrakeUntilFull(TrainState train, int32_t next);
+
+// State 15 of both drivers, the descent on a falling gradient: below the
+// band to state 16, above it to 17, inside it back to 0 once `brakeOff`
+// (the driver's brake for the descent is off).
+TrainState HoldDescentBand(TrainState train, bool brakeOff);
 
 // The over-speed brake: emergency until the pipe is full, then hold.
 TrainState CurbBrake(TrainState train);

@@ -152,10 +152,7 @@ TrainState SteamStateStep(TrainState train)
     case 2:
         return WindReverserToFull(train);
     case 3:
-        if (ReleaseBrakeUntilEmpty(&train)) {
-            train.autoState = 6;
-        }
-        return train;
+        return ReleaseBrakeUntilEmpty(train, 6);
     case 6:
         return CruiseStep(train);
     case 10:
@@ -178,20 +175,10 @@ TrainState SteamStateStep(TrainState train)
     case 13:
         return StepReverserPastBand(train);
     case 14:
-        if (ReleaseBrakeUntilEmpty(&train)) {
-            train.autoState = 15;
-        }
-        return train;
+        return ReleaseBrakeUntilEmpty(train, 15);
     case 15:
         train.blower = RaiseToOne(train.blower, BLOWER_STEP);
-        if (std::fabs(train.speed) < AUTO_DESCENT_LOW) {
-            train.autoState = 16;
-        } else if (std::fabs(train.speed) > AUTO_DESCENT_HIGH) {
-            train.autoState = 17;
-        } else if (train.trainBrake == BRAKE_RELEASE) {
-            train.autoState = 0;
-        }
-        return train;
+        return HoldDescentBand(train, train.trainBrake == BRAKE_RELEASE);
     case 16:
         train = SetTrainBrake(train, BRAKE_RELEASE, 0);
         train.autoState = 0;
@@ -220,10 +207,7 @@ TrainState SteamStateStep(TrainState train)
         }
         return train;
     case 22:
-        if (ApplyBrakeUntilFull(&train)) {
-            train.autoState = 23;
-        }
-        return train;
+        return ApplyBrakeUntilFull(train, 23);
     case 23:
         if (train.speed == 0.0f) {
             train.ccocks = 1.0f;
