@@ -111,7 +111,9 @@ public:
 };
 
 // The application object: the one the window procedure reaches when one
-// exists, else one built on the first call.
+// exists, else one built on the first call.  Only app/ asks for it; the
+// modules below take what they read as arguments, so a test that runs a
+// window host of its own never builds a second object through them.
 SimApplication& Application();
 
 // Entries of the gamma ramp for a gamma level of -500..500: the 16-bit
