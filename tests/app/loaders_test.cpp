@@ -12,6 +12,7 @@
 
 #include "platform/resources.h"
 #include "platform/test_hooks.h"
+#include "tests/common/recording_device.h"
 #include "tests/platform/image_samples.h"
 
 namespace {
@@ -323,7 +324,7 @@ TEST_F(TempWorkingDir, LoadTextureFileReadsTheContentWhateverTheExtension)
     WriteFile("earth.tex", samples::Dds(2, 2, samples::DDS_A8R8G8B8, samples::Words(TILE.texels)));
     WriteFile("blank.tex", samples::Png(TILE));
     WriteFile("smoke.dds", samples::Bmp(TILE));
-    samples::RecordingDevice rec;
+    RecordingDevice rec{64, 64};
     ASSERT_NE(rec.device, nullptr);
     for (const char* name : {"earth.tex", "blank.tex", "smoke.dds"}) {
         IDirect3DTexture8* texture = nullptr;
@@ -333,9 +334,9 @@ TEST_F(TempWorkingDir, LoadTextureFileReadsTheContentWhateverTheExtension)
         texture->Release();
     }
     // Every texture goes to the managed pool as A8R8G8B8.
-    for (const RecordedCall& call : rec.TextureCreations()) {
-        EXPECT_EQ(call.args[4], uint64_t{D3DFMT_A8R8G8B8});
-        EXPECT_EQ(call.args[5], uint64_t{D3DPOOL_MANAGED});
+    for (const RecordedCall* call : rec.Calls("CreateTexture")) {
+        EXPECT_EQ(call->args[4], uint64_t{D3DFMT_A8R8G8B8});
+        EXPECT_EQ(call->args[5], uint64_t{D3DPOOL_MANAGED});
     }
 }
 
@@ -344,7 +345,7 @@ TEST_F(TempWorkingDir, LoadTextureFileFailsOnAMissingTexSoTheDdsCanBeTried)
     // As the builders ask: "track5C.tex" first, then "track5C.dds".
     WriteFile("track5C.dds", samples::Dds(2, 2, samples::DDS_A8R8G8B8, samples::Words(TILE.texels)));
     WriteFile("broken.tex", Bytes{'n', 'o', 'p', 'e'});
-    samples::RecordingDevice rec;
+    RecordingDevice rec{64, 64};
     ASSERT_NE(rec.device, nullptr);
     IDirect3DTexture8* texture = nullptr;
     EXPECT_TRUE(FAILED(LoadTextureFile(rec.device, "track5C.tex", &texture, 4, D3DFMT_UNKNOWN)));
@@ -360,7 +361,7 @@ TEST_F(TempWorkingDir, LoadTextureFileFailsOnAMissingTexSoTheDdsCanBeTried)
 TEST(LoadTextureResource, LoadsABitmapResourceAndFailsOnAMissingOne)
 {
     InstallProgramResources();
-    samples::RecordingDevice rec;
+    RecordingDevice rec{64, 64};
     ASSERT_NE(rec.device, nullptr);
     IDirect3DTexture8* texture = nullptr;
     ASSERT_EQ(LoadTextureResource(rec.device, "testbitmap", &texture, 1, D3DFMT_UNKNOWN), D3D_OK);

@@ -1,30 +1,11 @@
-#include <cmath>
-#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "app/result_codes.h"
 #include "tests/cab001/cab001_extents.h"
 #include "tests/cab001/cab001_fixture.h"
 
 namespace {
-
-bool NothingHeld()
-{
-    for (IDirect3DTexture8* t : cab001Statics.textures)
-        if (t) return false;
-    for (const auto& group : cab001Statics.buffers)
-        for (IDirect3DVertexBuffer8* b : group)
-            if (b) return false;
-    return true;
-}
-
-int BuffersHeld()
-{
-    int n = 0;
-    for (const auto& group : cab001Statics.buffers)
-        for (IDirect3DVertexBuffer8* b : group) n += b != nullptr;
-    return n;
-}
 
 // The slot's table entry, or null.
 const Cab001MeshSlot* TableEntry(int group, int slot)
@@ -71,23 +52,6 @@ TEST_F(BuildCab001Test, FillsTheFourTexturesAndExactlyTheUsedSlotsOfEachGroup)
     EXPECT_EQ(cab001Statics.buffers[CAB_FURNITURE][9], nullptr);
 }
 
-TEST_F(BuildCab001Test, BuffersAreCreatedInGroupAndSlotOrderWithTheSceneVertexFormat)
-{
-    ASSERT_EQ(BuildCab001View(device, nullptr), S_OK);
-    std::vector<UINT> lengths;
-    for (const RecordedCall& c : RecordedCalls(device))
-        if (c.name == "CreateVertexBuffer") {
-            EXPECT_EQ(c.args[1], 0u);       // usage
-            EXPECT_EQ(c.args[2], 0x112u);   // XYZ | NORMAL | TEX1
-            EXPECT_EQ(c.args[3], static_cast<uint64_t>(D3DPOOL_DEFAULT));
-            lengths.push_back(static_cast<UINT>(c.args[0]));
-        }
-    std::vector<UINT> expected;
-    for (int g = 0; g < CAB001_GROUPS; ++g)
-        for (const Cab001MeshSlot& s : Cab001MeshTable(g)) expected.push_back(static_cast<UINT>(s.allocated) * 32u);
-    EXPECT_EQ(lengths, expected);
-}
-
 TEST_F(BuildCab001Test, EverySlotHoldsItsVertexCountAndExtents)
 {
     ASSERT_EQ(BuildCab001View(device, nullptr), S_OK);
@@ -97,20 +61,8 @@ TEST_F(BuildCab001Test, EverySlotHoldsItsVertexCountAndExtents)
         const Cab001MeshSlot* entry = TableEntry(e.group, e.slot);
         ASSERT_NE(entry, nullptr) << e.group << " " << e.slot;
         EXPECT_EQ(entry->written, e.vertices) << e.group << " " << e.slot;
-        const std::vector<SceneVertex> all = Vertices(e.group, e.slot);
-        float lo[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f}, hi[5] = {-1e9f, -1e9f, -1e9f, -1e9f, -1e9f};
-        for (int i = 0; i < entry->written; ++i) {
-            const float f[5] = {all[i].x, all[i].y, all[i].z, all[i].u, all[i].v};
-            for (int k = 0; k < 5; ++k) {
-                lo[k] = std::fmin(lo[k], f[k]);
-                hi[k] = std::fmax(hi[k], f[k]);
-            }
-        }
-        for (int k = 0; k < 5; ++k) {
-            if (std::isnan(e.range[2 * k])) continue;
-            EXPECT_NEAR(lo[k], e.range[2 * k], TOLERANCE) << "group " << e.group << " slot " << e.slot << " axis " << k;
-            EXPECT_NEAR(hi[k], e.range[2 * k + 1], TOLERANCE) << "group " << e.group << " slot " << e.slot << " axis " << k;
-        }
+        const CabExtents got = ExtentsOf(Vertices(e.group, e.slot), static_cast<size_t>(entry->written));
+        ExpectExtents(got, e.range, TOLERANCE, "group " + std::to_string(e.group) + " slot " + std::to_string(e.slot));
         ++checked;
     }
     EXPECT_EQ(checked, 173);
@@ -130,17 +82,7 @@ TEST_F(BuildCab001Test, TextureFallsBackToDdsAndAMissingOneStopsBeforeAnyBuffer)
     EXPECT_NE(cab001Statics.textures[1], nullptr);
     EXPECT_EQ(cab001Statics.textures[2], nullptr);
     EXPECT_EQ(cab001Statics.textures[3], nullptr);
-    EXPECT_EQ(BuffersHeld(), 0);
-    ReleaseCab001View();
-    EXPECT_TRUE(NothingHeld());
-}
-
-TEST_F(BuildCab001Test, RefusedBufferReportsOutOfMemoryWithTheTexturesKept)
-{
-    FailVertexBufferCreations(device, 1);
-    EXPECT_EQ(BuildCab001View(device, nullptr), E_OUTOFMEMORY);
-    for (IDirect3DTexture8* t : cab001Statics.textures) EXPECT_NE(t, nullptr);
-    EXPECT_EQ(BuffersHeld(), 0);
+    EXPECT_TRUE(HeldSlots().empty());
     ReleaseCab001View();
     EXPECT_TRUE(NothingHeld());
 }
@@ -150,29 +92,10 @@ TEST_F(BuildCab001Test, FailedLockReportsFailureAndLeavesTheEmptyBufferForTheRel
     FailVertexBufferLocks(device, 5);  // shell slot 5
     EXPECT_EQ(BuildCab001View(device, nullptr), E_FAIL);
     for (int s = 0; s < CAB001_SLOTS; ++s) EXPECT_EQ(cab001Statics.buffers[CAB_SHELL][s] != nullptr, s <= 5) << s;
-    EXPECT_EQ(BuffersHeld(), 6);
+    EXPECT_EQ(HeldSlots().size(), 6u);
     EXPECT_EQ(Vertices(CAB_SHELL, 4)[0].u, 0.0977f);  // filled before the failure
     ReleaseCab001View();
     EXPECT_TRUE(NothingHeld());
     ReleaseCab001View();  // a second release finds nothing
     EXPECT_TRUE(NothingHeld());
-}
-
-TEST_F(BuildCab001Test, RebuildAfterReleaseWritesTheSameVertices)
-{
-    ASSERT_EQ(BuildCab001View(device, nullptr), S_OK);
-    std::vector<std::vector<SceneVertex>> first;
-    for (int g = 0; g < CAB001_GROUPS; ++g)
-        for (const Cab001MeshSlot& s : Cab001MeshTable(g)) first.push_back(Vertices(g, s.slot));
-    ReleaseCab001View();
-    ASSERT_EQ(BuildCab001View(device, nullptr), S_OK);
-    size_t k = 0;
-    for (int g = 0; g < CAB001_GROUPS; ++g)
-        for (const Cab001MeshSlot& s : Cab001MeshTable(g)) {
-            const std::vector<SceneVertex> again = Vertices(g, s.slot);
-            ASSERT_EQ(again.size(), first[k].size());
-            EXPECT_EQ(std::memcmp(again.data(), first[k].data(), again.size() * sizeof(SceneVertex)), 0)
-                << g << " " << s.slot;
-            ++k;
-        }
 }

@@ -1,89 +1,36 @@
-// A recording device and a working folder holding the steam cab's four
-// textures, for the cab's tests; the cab is released after each test.
-// Draws are told apart by the buffer they drew from.
+// The steam cab's tests: a recording device and a working folder holding
+// the cab's four textures; the cab is released after each test.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <utility>
 #include <vector>
 
-#include "platform/d3d8.h"
-#include "platform/resources.h"
-#include "platform/test_hooks.h"
-#include "tests/platform/d3d8_test_support.h"
+#include "tests/common/cab_device.h"
 #include "vehicles/steam/cab001_view.h"
 #include "vehicles/steam/cab001_view_state.h"
 
-class Cab001Device : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        InstallProgramResources();
-        previous_ = std::filesystem::current_path();
-        char dir[] = "/tmp/varnhold-cab001-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        folder_ = dir;
-        std::filesystem::current_path(folder_);
-        for (const char* name : {"cab001a", "cab001b", "cab001c", "cab001d"}) CopyTexture(name, ".tex");
-
-        SelectDeviceBackEnd(DeviceBackEnd::Recording);
-        d3d = Direct3DCreate8(D3D_SDK_VERSION);
-        ASSERT_NE(d3d, nullptr);
-        D3DPRESENT_PARAMETERS p = WindowParameters(640, 480);
-        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p, &device), S_OK);
-    }
-    void TearDown() override
-    {
-        ReleaseCab001View();
-        if (device) device->Release();
-        if (d3d) d3d->Release();
-        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    // A texture of the demo data set under the given extension (the loader
-    // reads the content, not the name).
-    static void CopyTexture(const char* name, const char* extension)
-    {
-        const std::filesystem::path source =
-            std::filesystem::path(VARNHOLD_BINARY_DIR) / "run" / (std::string(name) + ".tex");
-        std::filesystem::copy_file(source, std::string(name) + extension,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-
-    // The vertices a slot's buffer holds now.
-    static std::vector<SceneVertex> Vertices(int group, int slot)
-    {
-        IDirect3DVertexBuffer8* b = cab001Statics.buffers[group][slot];
-        if (!b) return {};
-        BYTE* data = nullptr;
-        b->Lock(0, 0, &data, 0);
-        std::vector<SceneVertex> v(b->GetLength() / sizeof(SceneVertex));
-        std::memcpy(v.data(), data, b->GetLength());
-        b->Unlock();
-        return v;
-    }
-
-    // (group, slot) of the buffer a draw used, or (-1, -1).
-    static std::pair<int, int> SlotOf(const RecordedCall& call)
-    {
+inline const CabModule CAB001_MODULE = {
+    "cab001",
+    {"cab001a", "cab001b", "cab001c", "cab001d"},
+    CAB001_TEXTURES,
+    CAB001_GROUPS,
+    CAB001_SLOTS,
+    BuildCab001View,
+    ReleaseCab001View,
+    [](int group, int slot) { return cab001Statics.buffers[group][slot]; },
+    [] {
+        int held = 0;
+        for (IDirect3DTexture8* t : cab001Statics.textures) held += t != nullptr;
+        return held;
+    },
+    [] {
+        std::vector<CabSlotSize> built;
         for (int g = 0; g < CAB001_GROUPS; ++g)
-            for (int s = 0; s < CAB001_SLOTS; ++s)
-                if (cab001Statics.buffers[g][s] && cab001Statics.buffers[g][s] == call.stream) return {g, s};
-        return {-1, -1};
-    }
+            for (const Cab001MeshSlot& s : Cab001MeshTable(g)) built.push_back({g, s.slot, s.allocated});
+        return built;
+    },
+};
 
-    IDirect3D8* d3d = nullptr;
-    IDirect3DDevice8* device = nullptr;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+class Cab001Device : public CabDeviceTest {
+protected:
+    Cab001Device() : CabDeviceTest(CAB001_MODULE) {}
 };

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
@@ -18,7 +19,7 @@ constexpr int CAMERA_SECTION = 1000;
 constexpr int DRAW_DISTANCE = 77;
 
 // One draw as (group, slot, fan, primitives).
-using Draw = std::tuple<int, int, bool, int>;
+using Draw = CabDraw;
 
 D3DXMATRIX Mul(const D3DXMATRIX& a, const D3DXMATRIX& b) { return a * b; }
 D3DXMATRIX Rx(float a) { return RotationX(a); }
@@ -63,42 +64,11 @@ protected:
         RenderCab001View(device, world, camera, cabgen1, cabgen2, train, vehicle, frameTime, DRAW_DISTANCE);
     }
 
-    std::vector<Draw> Draws() const
-    {
-        std::vector<Draw> draws;
-        for (const RecordedCall& c : RecordedCalls(device))
-            if (c.name == "DrawPrimitive") {
-                const auto slot = SlotOf(c);
-                draws.emplace_back(slot.first, slot.second, c.args[0] == D3DPT_TRIANGLEFAN, static_cast<int>(c.args[2]));
-            }
-        return draws;
-    }
-    // The draws of one slot, in order.
-    std::vector<const RecordedCall*> DrawsOf(int group, int slot) const
-    {
-        std::vector<const RecordedCall*> found;
-        for (const RecordedCall& c : RecordedCalls(device))
-            if (c.name == "DrawPrimitive" && SlotOf(c) == std::make_pair(group, slot)) found.push_back(&c);
-        return found;
-    }
-
     // The cab matrix C for the fixture's point, as the renderer must form it.
-    D3DXMATRIX CabMatrix(bool reversed = false) const
-    {
-        ViewState q{};
-        q.lane = point.lane;
-        q.section = point.section - (CAMERA_SECTION - DRAW_DISTANCE);
-        q.fraction = point.fraction;
-        const D3DXVECTOR3 lane = ComputeLanePoint(q);
-        const float yaw = reversed ? point.yaw + 3.1415925f : point.yaw;
-        const float pitch = reversed ? -point.pitch : point.pitch;
-        return Mul(Mul(Rx(pitch), Ry(yaw)),
-                   T(V3{lane.x + point.bulgeX, lane.y + 0.0225f, lane.z + point.bulgeZ}));
-    }
+    D3DXMATRIX CabMatrix(bool reversed = false) const { return CabMatrixAt(point, CAMERA_SECTION, DRAW_DISTANCE, reversed); }
     static void ExpectMatrix(const D3DMATRIX& got, const D3DXMATRIX& want, const char* what)
     {
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 4; ++c) EXPECT_NEAR(got.m[r][c], want.m[r][c], 1e-5f) << what << " " << r << c;
+        ExpectMatrixNear(got, want, 1e-5f, what);
     }
 
     VehiclePlacement point{};

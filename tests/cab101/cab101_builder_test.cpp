@@ -1,33 +1,11 @@
-#include <cmath>
-#include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/result_codes.h"
 #include "tests/cab101/cab101_extents.h"
 #include "tests/cab101/cab101_fixture.h"
-
-namespace {
-
-bool NothingHeld()
-{
-    if (cab101Statics.cab101Texture) return false;
-    for (int a = 0; a < CAB101_ARRAYS; ++a)
-        for (int s = 0; s < CAB101_SLOTS; ++s)
-            if (Cab101Buffers(a)[s]) return false;
-    return true;
-}
-
-// The slots holding a buffer, in creation order (shell, controls, furniture).
-std::vector<std::pair<int, int>> HeldSlots()
-{
-    std::vector<std::pair<int, int>> held;
-    for (int a = 0; a < CAB101_ARRAYS; ++a)
-        for (int s = 0; s < CAB101_SLOTS; ++s)
-            if (Cab101Buffers(a)[s]) held.emplace_back(a, s);
-    return held;
-}
-
-}  // namespace
 
 using BuildCab101Test = Cab101Device;
 
@@ -59,22 +37,6 @@ TEST_F(BuildCab101Test, FillsTheTextureAndExactlyTheUsedSlotsWithTheirVertexCoun
     EXPECT_EQ(Cab101Buffers(CAB101_SHELL)[11]->GetLength(), 1088u);
 }
 
-TEST_F(BuildCab101Test, BuffersAreCreatedShellFirstThenControlsThenFurniture)
-{
-    ASSERT_EQ(BuildCab101View(device, nullptr), S_OK);
-    std::vector<UINT> lengths;
-    for (const RecordedCall& c : RecordedCalls(device))
-        if (c.name == "CreateVertexBuffer") {
-            EXPECT_EQ(c.args[1], 0u);      // usage
-            EXPECT_EQ(c.args[2], 0x112u);  // XYZ | NORMAL | TEX1
-            EXPECT_EQ(c.args[3], static_cast<uint64_t>(D3DPOOL_DEFAULT));
-            lengths.push_back(static_cast<UINT>(c.args[0]));
-        }
-    std::vector<UINT> expected;
-    for (const Cab101SlotExtent& e : CAB101_SLOT_EXTENTS) expected.push_back(static_cast<UINT>(e.vertices) * 32u);
-    EXPECT_EQ(lengths, expected);
-}
-
 TEST_F(BuildCab101Test, EverySlotHoldsItsPrimitiveAndExtents)
 {
     ASSERT_EQ(BuildCab101View(device, nullptr), S_OK);
@@ -86,19 +48,8 @@ TEST_F(BuildCab101Test, EverySlotHoldsItsPrimitiveAndExtents)
         EXPECT_EQ(part->vertices, e.vertices) << e.array << " " << e.slot;
         EXPECT_EQ(part->primitive == PART_FAN, e.fan) << e.array << " " << e.slot;
         const std::vector<SceneVertex> all = Vertices(e.array, e.slot);
-        float lo[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f}, hi[5] = {-1e9f, -1e9f, -1e9f, -1e9f, -1e9f};
-        for (const SceneVertex& v : all) {
-            const float f[5] = {v.x, v.y, v.z, v.u, v.v};
-            for (int k = 0; k < 5; ++k) {
-                lo[k] = std::fmin(lo[k], f[k]);
-                hi[k] = std::fmax(hi[k], f[k]);
-            }
-        }
-        for (int k = 0; k < 5; ++k) {
-            if (std::isnan(e.range[2 * k])) continue;
-            EXPECT_NEAR(lo[k], e.range[2 * k], TOLERANCE) << "array " << e.array << " slot " << e.slot << " axis " << k;
-            EXPECT_NEAR(hi[k], e.range[2 * k + 1], TOLERANCE) << "array " << e.array << " slot " << e.slot << " axis " << k;
-        }
+        ExpectExtents(ExtentsOf(all, all.size()), e.range, TOLERANCE,
+                      "array " + std::to_string(e.array) + " slot " + std::to_string(e.slot));
         ++checked;
     }
     EXPECT_EQ(checked, 141);
@@ -118,16 +69,6 @@ TEST_F(BuildCab101Test, TextureFallsBackToDdsAndAMissingOneStopsBeforeAnyBuffer)
     for (const RecordedCall& c : RecordedCalls(device)) EXPECT_NE(c.name, "CreateVertexBuffer");
 }
 
-TEST_F(BuildCab101Test, RefusedBufferReportsOutOfMemoryWithTheTextureKept)
-{
-    FailVertexBufferCreations(device, 1);
-    EXPECT_EQ(BuildCab101View(device, nullptr), E_OUTOFMEMORY);
-    EXPECT_NE(cab101Statics.cab101Texture, nullptr);
-    EXPECT_TRUE(HeldSlots().empty());
-    ReleaseCab101View();
-    EXPECT_TRUE(NothingHeld());
-}
-
 TEST_F(BuildCab101Test, FailedLockStopsWithTheEarlierSlotsFilledInOrderAndTheEmptyBufferKept)
 {
     // Creation steps: shell 0..63, controls 64..123, furniture 124..140.
@@ -145,22 +86,5 @@ TEST_F(BuildCab101Test, FailedLockStopsWithTheEarlierSlotsFilledInOrderAndTheEmp
         EXPECT_TRUE(NothingHeld());
         ReleaseCab101View();  // a second release finds nothing
         EXPECT_TRUE(NothingHeld());
-    }
-}
-
-TEST_F(BuildCab101Test, RebuildAfterReleaseWritesTheSameVertices)
-{
-    ASSERT_EQ(BuildCab101View(device, nullptr), S_OK);
-    std::vector<std::vector<SceneVertex>> first;
-    for (const Cab101SlotExtent& e : CAB101_SLOT_EXTENTS) first.push_back(Vertices(e.array, e.slot));
-    ReleaseCab101View();
-    ASSERT_EQ(BuildCab101View(device, nullptr), S_OK);
-    size_t k = 0;
-    for (const Cab101SlotExtent& e : CAB101_SLOT_EXTENTS) {
-        const std::vector<SceneVertex> again = Vertices(e.array, e.slot);
-        ASSERT_EQ(again.size(), first[k].size());
-        EXPECT_EQ(std::memcmp(again.data(), first[k].data(), again.size() * sizeof(SceneVertex)), 0)
-            << e.array << " " << e.slot;
-        ++k;
     }
 }

@@ -16,7 +16,7 @@ constexpr int CAMERA_SECTION = 1000;
 constexpr int DRAW_DISTANCE = 77;
 
 // One draw as (array, slot, fan, primitives).
-using Draw = std::tuple<int, int, bool, int>;
+using Draw = CabDraw;
 
 D3DXMATRIX T(float x, float y, float z) { return Translation(x, y, z); }
 // The stand's origin plus an offset.
@@ -57,40 +57,11 @@ protected:
         RenderCab101View(device, world, camera, cabgen3, cabgen4, cabgen5, train, vehicle, frameTime, DRAW_DISTANCE);
     }
 
-    std::vector<Draw> Draws() const
-    {
-        std::vector<Draw> draws;
-        for (const RecordedCall& c : RecordedCalls(device))
-            if (c.name == "DrawPrimitive") {
-                const auto slot = SlotOf(c);
-                draws.emplace_back(slot.first, slot.second, c.args[0] == D3DPT_TRIANGLEFAN, static_cast<int>(c.args[2]));
-            }
-        return draws;
-    }
-    std::vector<const RecordedCall*> DrawsOf(int array, int slot) const
-    {
-        std::vector<const RecordedCall*> found;
-        for (const RecordedCall& c : RecordedCalls(device))
-            if (c.name == "DrawPrimitive" && SlotOf(c) == std::make_pair(array, slot)) found.push_back(&c);
-        return found;
-    }
-
     // The cab matrix for the fixture's point, as the renderer must form it.
-    D3DXMATRIX CabMatrix(bool reversed = false) const
-    {
-        ViewState q{};
-        q.lane = point.lane;
-        q.section = point.section - (CAMERA_SECTION - DRAW_DISTANCE);
-        q.fraction = point.fraction;
-        const D3DXVECTOR3 lane = ComputeLanePoint(q);
-        const float yaw = reversed ? point.yaw + 3.1415925f : point.yaw;
-        const float pitch = reversed ? -point.pitch : point.pitch;
-        return RotationX(pitch) * RotationY(yaw) * T(lane.x + point.bulgeX, lane.y + 0.0225f, lane.z + point.bulgeZ);
-    }
+    D3DXMATRIX CabMatrix(bool reversed = false) const { return CabMatrixAt(point, CAMERA_SECTION, DRAW_DISTANCE, reversed); }
     static void ExpectMatrix(const D3DMATRIX& got, const D3DXMATRIX& want, const char* what)
     {
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 4; ++c) EXPECT_NEAR(got.m[r][c], want.m[r][c], 2e-5f) << what << " " << r << c;
+        ExpectMatrixNear(got, want, 2e-5f, what);
     }
     // u of the four vertices of a number strip as it was drawn.
     std::vector<float> StripU(int slot) const

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,20 @@ constexpr int SCENARIO_FRAME_MS = 40;
 constexpr int SCENARIO_SAMPLES_PER_FRAME = 22050 * SCENARIO_FRAME_MS / 1000;
 
 inline bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+// Root mean square of the difference of two recorded mixes over frames
+// [firstFrame, lastFrame), as far as both reach; 0 where neither does.
+inline double DifferenceRms(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int firstFrame, int lastFrame)
+{
+    const size_t from = static_cast<size_t>(firstFrame) * SCENARIO_SAMPLES_PER_FRAME;
+    const size_t to = std::min({static_cast<size_t>(lastFrame) * SCENARIO_SAMPLES_PER_FRAME, a.size(), b.size()});
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i) {
+        const double d = static_cast<double>(a[i]) - b[i];
+        sum += d * d;
+    }
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
+}
 
 struct ScenarioRun {
     std::filesystem::path top;  // the fresh folder

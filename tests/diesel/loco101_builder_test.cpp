@@ -9,13 +9,6 @@ namespace {
 
 constexpr LONG SILENT = -10000;
 
-int CountCalls(IDirect3DDevice8* device, const char* name)
-{
-    int n = 0;
-    for (const RecordedCall& c : RecordedCalls(device)) n += c.name == name;
-    return n;
-}
-
 std::vector<IDirectSoundBuffer8*> InstanceSounds(const Loco101Instance& loco)
 {
     return {loco.trackSound1, loco.trackSound2, loco.horn1Sound, loco.horn2Sound};
@@ -93,7 +86,7 @@ TEST_F(BuildLoco101Test, EveryPartWritesExactlyItsVertexCount)
 TEST_F(BuildLoco101Test, TextureFallsBackToDdsAndFailsWithoutEither)
 {
     std::filesystem::remove("Loco101a.tex");
-    CopyTexture(".dds");
+    CopyTexture("Loco101a", ".dds");
     ASSERT_EQ(BuildLoco101(device, sound), S_OK);
     EXPECT_NE(loco101Statics.texture, nullptr);
     ReleaseLoco101();

@@ -14,18 +14,6 @@ namespace {
 
 constexpr int F1 = 59, F2 = 60, F6 = 64, TAB = 15, SPACE = 57;
 
-double Rms(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int firstFrame, int lastFrame)
-{
-    const size_t from = static_cast<size_t>(firstFrame) * SCENARIO_SAMPLES_PER_FRAME;
-    const size_t to = std::min({static_cast<size_t>(lastFrame) * SCENARIO_SAMPLES_PER_FRAME, a.size(), b.size()});
-    double sum = 0.0;
-    for (size_t i = from; i < to; ++i) {
-        const double d = static_cast<double>(a[i]) - b[i];
-        sum += d * d;
-    }
-    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
-}
-
 std::string Key(int frame, int code) { return "key " + std::to_string(frame) + " " + std::to_string(code) + "\n"; }
 
 }  // namespace
@@ -45,8 +33,8 @@ TEST(Loco101Scenario, HornFromTheCabOfTrainOne)
     const std::vector<int16_t> a = blown.Sound(), b = quiet.Sound();
     ASSERT_EQ(a.size(), static_cast<size_t>(60 * SCENARIO_SAMPLES_PER_FRAME));
     ASSERT_EQ(a.size(), b.size());
-    EXPECT_EQ(Rms(a, b, 0, 10), 0.0);
-    const double held = Rms(a, b, 12, 35), fading = Rms(a, b, 45, 50);
+    EXPECT_EQ(DifferenceRms(a, b, 0, 10), 0.0);
+    const double held = DifferenceRms(a, b, 12, 35), fading = DifferenceRms(a, b, 45, 50);
     EXPECT_GT(held, 1000.0);
     // 0.4 to 0.6 s after the release: the first tone 15 to 23 dB down, the
     // second already far below it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/common/sound_buffer_probe.h"
 #include "tests/diesel/loco101_fixture.h"
 #include "trains/sound_channels.h"
 
@@ -28,24 +29,6 @@ protected:
     }
     static int Volume(int row) { return GetTrainSoundChannels().soundVolumes[row][TRAIN]; }
     static int Pitch(int row) { return GetTrainSoundChannels().soundFrequencies[row][TRAIN]; }
-    static LONG BufferVolume(IDirectSoundBuffer8* b)
-    {
-        LONG v = 0;
-        b->GetVolume(&v);
-        return v;
-    }
-    static DWORD BufferFrequency(IDirectSoundBuffer8* b)
-    {
-        DWORD f = 0;
-        b->GetFrequency(&f);
-        return f;
-    }
-    static bool Playing(IDirectSoundBuffer8* b)
-    {
-        DWORD status = 0;
-        b->GetStatus(&status);
-        return (status & DSBSTATUS_PLAYING) != 0;
-    }
     Loco101Instance& Loco() { return loco101Statics.instances[0]; }
 
     TrainState train{};
@@ -217,13 +200,13 @@ TEST_F(Loco101Sound, RailJointsClickNearTheListener)
     vehicle.centre = {100, 0.25f};  // heard from section 99: 8 away
     Update();
     for (int k = 0; k < LOCO101_AXLES; ++k) EXPECT_EQ(Loco().jointCounters[k], 0);
-    EXPECT_FALSE(Playing(Loco().trackSound1));
+    EXPECT_FALSE(BufferPlaying(Loco().trackSound1));
 
     vehicle.centre = {100, 0.75f};  // heard from section 100: 7 away
     Update();
     for (int k = 0; k < LOCO101_AXLES; ++k) EXPECT_EQ(Loco().jointCounters[k], 1);
-    EXPECT_TRUE(Playing(Loco().trackSound1));
-    EXPECT_TRUE(Playing(Loco().trackSound2));
+    EXPECT_TRUE(BufferPlaying(Loco().trackSound1));
+    EXPECT_TRUE(BufferPlaying(Loco().trackSound2));
     EXPECT_EQ(BufferVolume(Loco().trackSound1), -200 * 7 - 850);
     EXPECT_EQ(BufferFrequency(Loco().trackSound1), 22000u);
 
@@ -231,7 +214,7 @@ TEST_F(Loco101Sound, RailJointsClickNearTheListener)
     Loco().trackSound1->Stop();
     Update();
     EXPECT_EQ(Loco().jointCounters[0], 2);
-    EXPECT_FALSE(Playing(Loco().trackSound1));
+    EXPECT_FALSE(BufferPlaying(Loco().trackSound1));
 
     // Point 0 leaves and enters 404: it clicks again, on the first buffer.
     Loco().placements[0].section = 401;
@@ -240,7 +223,7 @@ TEST_F(Loco101Sound, RailJointsClickNearTheListener)
     Loco().placements[0].section = 404;
     Update();
     EXPECT_EQ(Loco().jointCounters[0], 1);
-    EXPECT_TRUE(Playing(Loco().trackSound1));
+    EXPECT_TRUE(BufferPlaying(Loco().trackSound1));
 
     // Below 1 mph the click still starts, silent.
     Loco().trackSound2->Stop();
@@ -249,7 +232,7 @@ TEST_F(Loco101Sound, RailJointsClickNearTheListener)
     Update();
     Loco().placements[1].section = 400;
     Update();
-    EXPECT_TRUE(Playing(Loco().trackSound2));
+    EXPECT_TRUE(BufferPlaying(Loco().trackSound2));
     EXPECT_EQ(BufferVolume(Loco().trackSound2), -10000);
 }
 

@@ -47,17 +47,6 @@ double MeanDifference(const DecodedImage& a, const DecodedImage& b, double left,
     return sum / (3.0 * count);
 }
 
-double Rms(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int firstFrame, int lastFrame)
-{
-    double sum = 0.0;
-    const size_t from = static_cast<size_t>(firstFrame) * SCENARIO_SAMPLES_PER_FRAME;
-    const size_t to = std::min({static_cast<size_t>(lastFrame) * SCENARIO_SAMPLES_PER_FRAME, a.size(), b.size()});
-    for (size_t i = from; i < to; ++i) {
-        const double d = static_cast<double>(a[i]) - (b.empty() ? 0.0 : b[i]);
-        sum += d * d;
-    }
-    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
-}
 }  // namespace
 
 TEST(ScenarioRun, ThreeViewsShowSkyAboveTheRoute)
@@ -137,8 +126,8 @@ TEST(ScenarioRun, ViewNamesAreSpokenOnlyWithSpeechOn)
     const std::vector<int16_t> a = spoken.Sound(), b = silent.Sound();
     ASSERT_EQ(a.size(), static_cast<size_t>(120 * SCENARIO_SAMPLES_PER_FRAME));
     ASSERT_EQ(a.size(), b.size());
-    EXPECT_EQ(Rms(a, b, 0, 5), 0.0);       // the runs repeat exactly until F4
-    EXPECT_GT(Rms(a, b, 5, 30), 200.0);    // "speechon"
-    EXPECT_GT(Rms(a, b, 40, 70), 200.0);   // "outsideview"
-    EXPECT_GT(Rms(a, b, 80, 110), 200.0);  // "tracksideview"
+    EXPECT_EQ(DifferenceRms(a, b, 0, 5), 0.0);       // the runs repeat exactly until F4
+    EXPECT_GT(DifferenceRms(a, b, 5, 30), 200.0);    // "speechon"
+    EXPECT_GT(DifferenceRms(a, b, 40, 70), 200.0);   // "outsideview"
+    EXPECT_GT(DifferenceRms(a, b, 80, 110), 200.0);  // "tracksideview"
 }

@@ -11,7 +11,6 @@
 
 #include "platform/d3d8.h"
 #include "platform/image.h"
-#include "platform/test_hooks.h"
 
 namespace samples {
 
@@ -187,46 +186,6 @@ inline Bytes Words(const std::vector<uint32_t>& words)
 // JPEG at quality 100 without chroma subsampling (RGB), or greyscale from
 // the green channel (image_samples.cpp).
 Bytes Jpeg(const DecodedImage& image, bool grey = false);
-
-// ---------------------------------------------------------------------------
-// A headless recording device to create textures on.
-class RecordingDevice {
-public:
-    RecordingDevice()
-    {
-        SelectDeviceBackEnd(DeviceBackEnd::Recording);
-        d3d = Direct3DCreate8(D3D_SDK_VERSION);
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = 64;
-        p.BackBufferHeight = 64;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.BackBufferCount = 1;
-        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        p.Windowed = TRUE;
-        if (d3d) d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device);
-    }
-    ~RecordingDevice()
-    {
-        if (device) device->Release();
-        if (d3d) d3d->Release();
-        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
-    }
-    RecordingDevice(const RecordingDevice&) = delete;
-    RecordingDevice& operator=(const RecordingDevice&) = delete;
-
-    // The CreateTexture calls seen since the device was made.
-    std::vector<RecordedCall> TextureCreations() const
-    {
-        std::vector<RecordedCall> calls;
-        for (const RecordedCall& c : RecordedCalls(device)) {
-            if (c.name == "CreateTexture") calls.push_back(c);
-        }
-        return calls;
-    }
-
-    IDirect3D8* d3d = nullptr;
-    IDirect3DDevice8* device = nullptr;
-};
 
 // One mip level of a texture, read back through LockRect.
 inline DecodedImage ReadLevel(IDirect3DTexture8* texture, UINT level)

@@ -3,6 +3,7 @@
 #include "platform/d3dx8.h"
 #include "platform/image.h"
 #include "platform/resources.h"
+#include "tests/common/recording_device.h"
 #include "tests/platform/image_samples.h"
 
 using samples::Bytes;
@@ -23,7 +24,7 @@ HRESULT CreateFromMemory(IDirect3DDevice8* device, const Bytes& file, UINT mipLe
 
 TEST(D3DXCreateTextureFromFileInMemoryEx, FillsEveryLevelWithTwoByTwoMeans)
 {
-    samples::RecordingDevice rec;
+    RecordingDevice rec{64, 64};
     ASSERT_NE(rec.device, nullptr);
     struct Case {
         const char* name;
@@ -56,7 +57,7 @@ TEST(D3DXCreateTextureFromFileInMemoryEx, FillsEveryLevelWithTwoByTwoMeans)
 
 TEST(D3DXCreateTextureFromFileInMemoryEx, MakesTheLevelsAskedForUpToTheFullChain)
 {
-    samples::RecordingDevice rec;
+    RecordingDevice rec{64, 64};
     ASSERT_NE(rec.device, nullptr);
     struct Case {
         int width, height;
@@ -75,10 +76,10 @@ TEST(D3DXCreateTextureFromFileInMemoryEx, MakesTheLevelsAskedForUpToTheFullChain
         IDirect3DTexture8* texture = nullptr;
         ASSERT_EQ(CreateFromMemory(rec.device, samples::Png(image), c.asked, &texture, c.pool), D3D_OK);
         EXPECT_EQ(texture->GetLevelCount(), c.made) << c.width << "x" << c.height << " asked " << c.asked;
-        const std::vector<RecordedCall> calls = rec.TextureCreations();
+        const std::vector<const RecordedCall*> calls = rec.Calls("CreateTexture");
         ASSERT_EQ(calls.size(), 1u);
         const std::vector<uint64_t> args = {uint64_t(c.width), uint64_t(c.height), c.made, 0, D3DFMT_A8R8G8B8, c.pool};
-        EXPECT_EQ(calls[0].args, args);
+        EXPECT_EQ(calls[0]->args, args);
         // Every level was written: the grey reaches the smallest one.
         EXPECT_EQ(samples::ReadLevel(texture, c.made - 1).texels[0], 0xFF808080u);
         texture->Release();
@@ -87,7 +88,7 @@ TEST(D3DXCreateTextureFromFileInMemoryEx, MakesTheLevelsAskedForUpToTheFullChain
 
 TEST(D3DXCreateTextureFromFileInMemoryEx, BadInputGivesInvalidCallAndNoTexture)
 {
-    samples::RecordingDevice rec;
+    RecordingDevice rec{64, 64};
     ASSERT_NE(rec.device, nullptr);
     const Bytes garbage = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e', 0, 0, 0, 0, 0, 0, 0};
     Bytes cut = samples::Png(samples::OpaqueSample());
@@ -107,13 +108,13 @@ TEST(D3DXCreateTextureFromFileInMemoryEx, BadInputGivesInvalidCallAndNoTexture)
                                                nullptr, &texture),
               D3DERR_INVALIDCALL);
     EXPECT_EQ(texture, nullptr);
-    EXPECT_TRUE(rec.TextureCreations().empty());
+    EXPECT_TRUE(rec.Calls("CreateTexture").empty());
 }
 
 TEST(D3DXCreateTextureFromResourceExA, LoadsABitmapResourceByNameWithoutRegardToCase)
 {
     InstallProgramResources();
-    samples::RecordingDevice rec;
+    RecordingDevice rec{64, 64};
     ASSERT_NE(rec.device, nullptr);
     const ResourceEntry* bitmap = FindProgramResource("BITMAP", "testbitmap");
     ASSERT_NE(bitmap, nullptr);

@@ -13,13 +13,6 @@ namespace {
 
 constexpr LONG SILENT = -10000;
 
-int CountCalls(IDirect3DDevice8* device, const char* name)
-{
-    int n = 0;
-    for (const RecordedCall& c : RecordedCalls(device)) n += c.name == name;
-    return n;
-}
-
 // Every sound buffer pointer of an instance, in release order.
 std::vector<IDirectSoundBuffer8*> InstanceSounds(const Loco001Instance& loco)
 {

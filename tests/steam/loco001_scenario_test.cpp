@@ -29,18 +29,6 @@ int SmokeTexels(const DecodedImage& image, double top, double bottom)
     return count;
 }
 
-double Rms(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int firstFrame, int lastFrame)
-{
-    const size_t from = static_cast<size_t>(firstFrame) * SCENARIO_SAMPLES_PER_FRAME;
-    const size_t to = std::min({static_cast<size_t>(lastFrame) * SCENARIO_SAMPLES_PER_FRAME, a.size(), b.size()});
-    double sum = 0.0;
-    for (size_t i = from; i < to; ++i) {
-        const double d = static_cast<double>(a[i]) - b[i];
-        sum += d * d;
-    }
-    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
-}
-
 }  // namespace
 
 // The same run twice, the first with the space bar held from frame 5 to
@@ -57,8 +45,8 @@ TEST(Loco001Scenario, WhistleFromTheCabAndSmokeSeenFromOutside)
     const std::vector<int16_t> a = blown.Sound(), b = quiet.Sound();
     ASSERT_EQ(a.size(), static_cast<size_t>(66 * SCENARIO_SAMPLES_PER_FRAME));
     ASSERT_EQ(a.size(), b.size());
-    EXPECT_EQ(Rms(a, b, 0, 5), 0.0);
-    const double held = Rms(a, b, 10, 30), fading = Rms(a, b, 40, 50);
+    EXPECT_EQ(DifferenceRms(a, b, 0, 5), 0.0);
+    const double held = DifferenceRms(a, b, 10, 30), fading = DifferenceRms(a, b, 40, 50);
     EXPECT_GT(held, 1000.0);
     // 0.4 to 0.8 s after the release: 8 to 16 dB down.
     EXPECT_LT(fading, held / std::pow(10.0, 8.0 / 20));

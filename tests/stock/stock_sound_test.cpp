@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "tests/common/sound_buffer_probe.h"
 #include "tests/stock/stock_fixture.h"
 #include "trains/sound_channels.h"
 
@@ -38,24 +39,6 @@ protected:
     IDirectSoundBuffer8* Click(int n) const
     {
         return n == 1 ? stockStatics[0].trackSound1[vehicle.instance] : stockStatics[0].trackSound2[vehicle.instance];
-    }
-    static bool Playing(IDirectSoundBuffer8* b)
-    {
-        DWORD status = 0;
-        b->GetStatus(&status);
-        return (status & DSBSTATUS_PLAYING) != 0;
-    }
-    static LONG VolumeOf(IDirectSoundBuffer8* b)
-    {
-        LONG v = 0;
-        b->GetVolume(&v);
-        return v;
-    }
-    static DWORD FrequencyOf(IDirectSoundBuffer8* b)
-    {
-        DWORD f = 0;
-        b->GetFrequency(&f);
-        return f;
     }
 
     TrainState train{};
@@ -172,15 +155,15 @@ TEST_F(StockSound, AnAxleArrivingOnARailJointClicksOnce)
         vehicle.centre = {1002, 0.5f};  // two sections from the listener
         SetAxleSections(c.s0, c.s2, 999, 999);
         Update();
-        EXPECT_TRUE(Playing(Click(c.buffer)));
-        EXPECT_FALSE(Playing(Click(3 - c.buffer)));
-        EXPECT_EQ(VolumeOf(Click(c.buffer)), c.volume);
-        EXPECT_EQ(FrequencyOf(Click(c.buffer)), c.frequency);
+        EXPECT_TRUE(BufferPlaying(Click(c.buffer)));
+        EXPECT_FALSE(BufferPlaying(Click(3 - c.buffer)));
+        EXPECT_EQ(BufferVolume(Click(c.buffer)), c.volume);
+        EXPECT_EQ(BufferFrequency(Click(c.buffer)), c.frequency);
 
         // Staying on the joint does not click again.
         Click(c.buffer)->Stop();
         Update();
-        EXPECT_FALSE(Playing(Click(c.buffer)));
+        EXPECT_FALSE(BufferPlaying(Click(c.buffer)));
     }
 }
 
@@ -191,14 +174,14 @@ TEST_F(StockSound, ClicksOnlyWithinSevenSectionsAndSilentWhileStanding)
     vehicle.centre = {1008, 0.5f};
     Update();
     EXPECT_EQ(stockStatics[0].jointCounters[3][0], 0);  // counters left as they were
-    EXPECT_FALSE(Playing(Click(1)));
+    EXPECT_FALSE(BufferPlaying(Click(1)));
 
     train.speed = 0.0f;
     vehicle.centre = {1007, 0.5f};
     Update();
     EXPECT_EQ(stockStatics[0].jointCounters[3][0], 1);
-    EXPECT_TRUE(Playing(Click(1)));
-    EXPECT_EQ(VolumeOf(Click(1)), -10000);
+    EXPECT_TRUE(BufferPlaying(Click(1)));
+    EXPECT_EQ(BufferVolume(Click(1)), -10000);
 }
 
 TEST_F(StockSound, LoudestRollingAndLastPitchOfATrainsVehicles)

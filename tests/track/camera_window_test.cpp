@@ -5,7 +5,8 @@
 
 #include "route/camera_window.h"
 #include "route/track_pose.h"
-#include "tests/track/recording_device.h"
+#include "tests/common/recording_device.h"
+#include "tests/track/unlockable_buffer.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ protected:
     CameraWindowBuffers Buffers() const { return CameraWindowBuffers{strips, patches}; }
 
     static constexpr float kMark = 1234.5f;
-    RecordingDevice gpu;
+    RecordingDevice gpu{320, 240};
     IDirect3DVertexBuffer8* strips[TERRAIN_STRIP_BUFFERS]{};
     IDirect3DVertexBuffer8* patches[GROUND_PATCH_BUFFERS]{};
 };

@@ -5,7 +5,8 @@
 
 #include "route/camera_window.h"
 #include "route/track_drawing.h"
-#include "tests/track/recording_device.h"
+#include "tests/common/recording_device.h"
+#include "tests/track/unlockable_buffer.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
         route->laneCodes[lane][kCameraSection - kDrawDistance + entry] = code;
     }
 
-    RecordingDevice gpu;
+    RecordingDevice gpu{320, 240};
     std::unique_ptr<RouteModel> route = std::make_unique<RouteModel>();
     std::unique_ptr<CameraWindow> window = std::make_unique<CameraWindow>();
     TrackDrawContext context{};

@@ -1,0 +1,148 @@
+// For the tests of a cab view: what a cab module is to its tests (its
+// textures, builder, release and vertex buffers), a fixture holding the
+// device fixture for one cab, and readers that tell its draws apart by the
+// buffer they drew from.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/scene_vertex.h"
+#include "platform/d3d8.h"
+#include "platform/d3dx8.h"
+#include "platform/test_hooks.h"
+#include "route/track_pose.h"
+#include "tests/common/device_fixture.h"
+#include "vehicles/steam/steam_matrices.h"
+
+// A slot the builder fills, with its buffer size in vertices.
+struct CabSlotSize {
+    int array, slot;
+    int vertices;
+};
+
+struct CabModule {
+    const char* name;                   // the working folder's and the test cases' name
+    std::vector<std::string> textures;  // demo textures the builder loads
+    int textureCount;                   // texture pointers the module holds
+    int arrays, slots;                  // its buffers: [array][slot]
+    HRESULT (*build)(IDirect3DDevice8* device, IDirectSound8* sound);
+    void (*release)();
+    IDirect3DVertexBuffer8* (*buffer)(int array, int slot);
+    int (*texturesHeld)();                     // texture pointers not null
+    std::vector<CabSlotSize> (*builtSlots)();  // in creation order
+};
+
+// One draw as (array, slot, fan, primitives).
+using CabDraw = std::tuple<int, int, bool, int>;
+
+class CabDeviceTest : public DeviceFolderTest {
+protected:
+    explicit CabDeviceTest(const CabModule& module) : DeviceFolderTest(module.name, module.textures, false), cab(module) {}
+    void TearDown() override
+    {
+        cab.release();
+        DeviceFolderTest::TearDown();
+    }
+
+    // The vertices a slot's buffer holds now; none without a buffer.
+    std::vector<SceneVertex> Vertices(int array, int slot) const
+    {
+        IDirect3DVertexBuffer8* b = cab.buffer(array, slot);
+        if (!b) return {};
+        return RecordingDevice::Vertices(b);
+    }
+    // (array, slot) of the buffer a draw used, or (-1, -1).
+    std::pair<int, int> SlotOf(const RecordedCall& call) const
+    {
+        for (int a = 0; a < cab.arrays; ++a)
+            for (int s = 0; s < cab.slots; ++s)
+                if (cab.buffer(a, s) && cab.buffer(a, s) == call.stream) return {a, s};
+        return {-1, -1};
+    }
+    // The slots holding a buffer, array by array.
+    std::vector<std::pair<int, int>> HeldSlots() const
+    {
+        std::vector<std::pair<int, int>> held;
+        for (int a = 0; a < cab.arrays; ++a)
+            for (int s = 0; s < cab.slots; ++s)
+                if (cab.buffer(a, s)) held.emplace_back(a, s);
+        return held;
+    }
+    bool NothingHeld() const { return cab.texturesHeld() == 0 && HeldSlots().empty(); }
+
+    // Every draw recorded, in order.
+    std::vector<CabDraw> Draws() const
+    {
+        std::vector<CabDraw> draws;
+        for (const RecordedCall* c : CallsNamed(device, "DrawPrimitive")) {
+            const auto slot = SlotOf(*c);
+            draws.emplace_back(slot.first, slot.second, c->args[0] == D3DPT_TRIANGLEFAN, static_cast<int>(c->args[2]));
+        }
+        return draws;
+    }
+    // The draws of one slot, in order.
+    std::vector<const RecordedCall*> DrawsOf(int array, int slot) const
+    {
+        std::vector<const RecordedCall*> found;
+        for (const RecordedCall* c : CallsNamed(device, "DrawPrimitive"))
+            if (SlotOf(*c) == std::make_pair(array, slot)) found.push_back(c);
+        return found;
+    }
+
+    const CabModule& cab;
+};
+
+// The cab matrix for a cab standing at `point` (taken round when reversed),
+// as the renderer must form it in the window of a camera at
+// `cameraSection` with `drawDistance`.
+inline D3DXMATRIX CabMatrixAt(const VehiclePlacement& point, int cameraSection, int drawDistance, bool reversed)
+{
+    ViewState q{};
+    q.lane = point.lane;
+    q.section = point.section - (cameraSection - drawDistance);
+    q.fraction = point.fraction;
+    const D3DXVECTOR3 lane = ComputeLanePoint(q);
+    const float yaw = reversed ? point.yaw + 3.1415925f : point.yaw;
+    const float pitch = reversed ? -point.pitch : point.pitch;
+    return RotationX(pitch) * RotationY(yaw) * Translation(lane.x + point.bulgeX, lane.y + 0.0225f, lane.z + point.bulgeZ);
+}
+
+inline void ExpectMatrixNear(const D3DMATRIX& got, const D3DXMATRIX& want, float tolerance, const char* what)
+{
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(got.m[r][c], want.m[r][c], tolerance) << what << " " << r << c;
+}
+
+// Lowest and highest x, y, z, u, v of the first `count` vertices.
+struct CabExtents {
+    float lo[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f};
+    float hi[5] = {-1e9f, -1e9f, -1e9f, -1e9f, -1e9f};
+};
+inline CabExtents ExtentsOf(const std::vector<SceneVertex>& v, size_t count)
+{
+    CabExtents e;
+    for (size_t i = 0; i < count; ++i) {
+        const float f[5] = {v[i].x, v[i].y, v[i].z, v[i].u, v[i].v};
+        for (int k = 0; k < 5; ++k) {
+            e.lo[k] = std::fmin(e.lo[k], f[k]);
+            e.hi[k] = std::fmax(e.hi[k], f[k]);
+        }
+    }
+    return e;
+}
+// `range` holds min and max of x, y, z, u, v in turn; a NaN min leaves the
+// axis unchecked.
+inline void ExpectExtents(const CabExtents& got, const float (&range)[10], float tolerance, const std::string& where)
+{
+    for (int k = 0; k < 5; ++k) {
+        if (std::isnan(range[2 * k])) continue;
+        EXPECT_NEAR(got.lo[k], range[2 * k], tolerance) << where << " axis " << k;
+        EXPECT_NEAR(got.hi[k], range[2 * k + 1], tolerance) << where << " axis " << k;
+    }
+}
