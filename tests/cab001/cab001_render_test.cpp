@@ -165,22 +165,11 @@ TEST_F(Cab001Drawing, DrawsEveryPartInOrderForEitherSeatAndDrivingMode)
 TEST_F(Cab001Drawing, ChangesOnlyCullingAndAlphaReferenceAndRestoresBoth)
 {
     Render(0.05f);
-    DWORD cull = D3DCULL_CCW, ref = 64;
-    std::set<std::pair<int, int>> unculled, unreferenced;
-    std::set<std::pair<int, int>> culled;
-    for (const RecordedCall& c : RecordedCalls(device)) {
-        if (c.name == "SetRenderState") {
-            ASSERT_TRUE(c.args[0] == D3DRS_CULLMODE || c.args[0] == D3DRS_ALPHAREF) << c.args[0];
-            (c.args[0] == D3DRS_CULLMODE ? cull : ref) = static_cast<DWORD>(c.args[1]);
-        }
-        if (c.name != "DrawPrimitive") continue;
-        if (cull == D3DCULL_NONE) unculled.insert(SlotOf(c));
-        else culled.insert(SlotOf(c));
-        if (ref == 0) unreferenced.insert(SlotOf(c));
-        else EXPECT_EQ(ref, 64u);
-    }
-    EXPECT_EQ(cull, static_cast<DWORD>(D3DCULL_CCW));
-    EXPECT_EQ(ref, 64u);
+    RenderStateScan scan;
+    ASSERT_NO_FATAL_FAILURE(ScanRenderStates(&scan));
+    for (DWORD ref : scan.references) EXPECT_EQ(ref, 64u);
+    EXPECT_EQ(scan.cull, static_cast<DWORD>(D3DCULL_CCW));
+    EXPECT_EQ(scan.ref, 64u);
 
     std::set<std::pair<int, int>> expectUnculled = {{CAB_SHELL, 28}, {CAB_FITTINGS, 4}, {CAB_FITTINGS, 5},
                                                     {CAB_FITTINGS, 7}, {CAB_FITTINGS, 22}, {CAB_INSTRUMENTS, 67}};
@@ -189,13 +178,13 @@ TEST_F(Cab001Drawing, ChangesOnlyCullingAndAlphaReferenceAndRestoresBoth)
     for (int s : {30, 31, 32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
         expectUnculled.insert({CAB_INSTRUMENTS, s});
     for (int s : {2, 3, 10, 11}) expectUnculled.insert({CAB_FURNITURE, s});
-    EXPECT_EQ(unculled, expectUnculled);
-    for (const auto& s : unculled) EXPECT_EQ(culled.count(s), 0u) << s.first << " " << s.second;
+    EXPECT_EQ(scan.unculled, expectUnculled);
+    for (const auto& s : scan.unculled) EXPECT_EQ(scan.culled.count(s), 0u) << s.first << " " << s.second;
 
     std::set<std::pair<int, int>> expectUnreferenced;
     for (int s : {3, 4, 5, 29, 30, 31}) expectUnreferenced.insert({CAB_SHELL, s});
     for (int s : {23, 24, 25, 26, 28, 33, 34, 35, 40, 41, 42}) expectUnreferenced.insert({CAB_INSTRUMENTS, s});
-    EXPECT_EQ(unreferenced, expectUnreferenced);
+    EXPECT_EQ(scan.unreferenced, expectUnreferenced);
 }
 
 TEST_F(Cab001Drawing, TexturesFollowTheGroupsAndTheDialsTakeTheDialAtlas)

@@ -177,35 +177,21 @@ TEST_F(Cab101Drawing, DrawsEveryPartInOrderWithThePanelOfTheDrivingMode)
 TEST_F(Cab101Drawing, ChangesOnlyCullingAndAlphaReferenceAndSetsThemBack)
 {
     Render();
-    DWORD cull = D3DCULL_CCW, ref = 64;
-    std::set<std::pair<int, int>> unculled, culled, unreferenced;
-    for (const RecordedCall& c : RecordedCalls(device)) {
-        if (c.name == "SetRenderState") {
-            ASSERT_TRUE(c.args[0] == D3DRS_CULLMODE || c.args[0] == D3DRS_ALPHAREF) << c.args[0];
-            (c.args[0] == D3DRS_CULLMODE ? cull : ref) = static_cast<DWORD>(c.args[1]);
-        }
-        if (c.name != "DrawPrimitive") continue;
-        (cull == D3DCULL_NONE ? unculled : culled).insert(SlotOf(c));
-        if (cull != D3DCULL_NONE) {
-            EXPECT_EQ(cull, static_cast<DWORD>(D3DCULL_CCW));
-        }
-        if (ref == 0) {
-            unreferenced.insert(SlotOf(c));
-        } else {
-            EXPECT_EQ(ref, 64u);
-        }
-    }
-    EXPECT_EQ(cull, static_cast<DWORD>(D3DCULL_CCW));
-    EXPECT_EQ(ref, 64u);
+    RenderStateScan scan;
+    ASSERT_NO_FATAL_FAILURE(ScanRenderStates(&scan));
+    for (DWORD cull : scan.cullModes) EXPECT_EQ(cull, static_cast<DWORD>(D3DCULL_CCW));
+    for (DWORD ref : scan.references) EXPECT_EQ(ref, 64u);
+    EXPECT_EQ(scan.cull, static_cast<DWORD>(D3DCULL_CCW));
+    EXPECT_EQ(scan.ref, 64u);
 
     std::set<std::pair<int, int>> expectUnculled = {{CAB101_FURNITURE, 5}, {CAB101_FURNITURE, 11}};
     for (int s = 39; s <= 44; ++s) expectUnculled.insert({CAB101_SHELL, s});
     for (int s = 51; s <= 58; ++s) expectUnculled.insert({CAB101_CONTROLS, s});
-    EXPECT_EQ(unculled, expectUnculled);
-    for (const auto& s : unculled) EXPECT_EQ(culled.count(s), 0u) << s.first << " " << s.second;
+    EXPECT_EQ(scan.unculled, expectUnculled);
+    for (const auto& s : scan.unculled) EXPECT_EQ(scan.culled.count(s), 0u) << s.first << " " << s.second;
     const std::set<std::pair<int, int>> expectUnreferenced = {
         {CAB101_SHELL, 3}, {CAB101_SHELL, 4}, {CAB101_SHELL, 37}, {CAB101_SHELL, 38}};
-    EXPECT_EQ(unreferenced, expectUnreferenced);
+    EXPECT_EQ(scan.unreferenced, expectUnreferenced);
 }
 
 TEST_F(Cab101Drawing, EachPartTakesItsTexture)

@@ -56,5 +56,9 @@ TEST_P(BuildCabView, RebuildAfterReleaseWritesTheSameVertices)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cabs, BuildCabView, ::testing::Values(&CAB001_MODULE, &CAB101_MODULE),
-                         [](const ::testing::TestParamInfo<const CabModule*>& info) { return std::string(info.param->name); });
+const CabModule* const CABS[] = {&CAB001_MODULE, &CAB101_MODULE};
+
+INSTANTIATE_TEST_SUITE_P(Cabs, BuildCabView, ::testing::ValuesIn(CABS),
+                         [](const ::testing::TestParamInfo<const CabModule*>& info) {
+                             return std::string(info.param->name);
+                         });

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -43,7 +44,10 @@ using CabDraw = std::tuple<int, int, bool, int>;
 
 class CabDeviceTest : public DeviceFolderTest {
 protected:
-    explicit CabDeviceTest(const CabModule& module) : DeviceFolderTest(module.name, module.textures, false), cab(module) {}
+    explicit CabDeviceTest(const CabModule& module)
+        : DeviceFolderTest(module.name, module.textures, false), cab(module)
+    {
+    }
     void TearDown() override
     {
         cab.release();
@@ -95,6 +99,35 @@ protected:
         return found;
     }
 
+    // Where a frame's draws stood in culling and alpha reference, from the
+    // device defaults (counter-clockwise culling, reference 64) and the
+    // SetRenderState calls recorded; setting any other state fails the test.
+    struct RenderStateScan {
+        std::set<std::pair<int, int>> unculled, culled;  // slots drawn without culling, with it
+        std::set<std::pair<int, int>> unreferenced;      // slots drawn with reference 0
+        std::set<DWORD> cullModes;                       // in force at the culled draws
+        std::set<DWORD> references;                      // in force at the other draws
+        DWORD cull = D3DCULL_CCW, ref = 64;              // as the frame left them
+    };
+    void ScanRenderStates(RenderStateScan* scan) const
+    {
+        for (const RecordedCall& c : RecordedCalls(device)) {
+            if (c.name == "SetRenderState") {
+                ASSERT_TRUE(c.args[0] == D3DRS_CULLMODE || c.args[0] == D3DRS_ALPHAREF) << c.args[0];
+                (c.args[0] == D3DRS_CULLMODE ? scan->cull : scan->ref) = static_cast<DWORD>(c.args[1]);
+            }
+            if (c.name != "DrawPrimitive") continue;
+            if (scan->cull == D3DCULL_NONE) {
+                scan->unculled.insert(SlotOf(c));
+            } else {
+                scan->culled.insert(SlotOf(c));
+                scan->cullModes.insert(scan->cull);
+            }
+            if (scan->ref == 0) scan->unreferenced.insert(SlotOf(c));
+            else scan->references.insert(scan->ref);
+        }
+    }
+
     const CabModule& cab;
 };
 
@@ -110,7 +143,8 @@ inline D3DXMATRIX CabMatrixAt(const VehiclePlacement& point, int cameraSection, 
     const D3DXVECTOR3 lane = ComputeLanePoint(q);
     const float yaw = reversed ? point.yaw + 3.1415925f : point.yaw;
     const float pitch = reversed ? -point.pitch : point.pitch;
-    return RotationX(pitch) * RotationY(yaw) * Translation(lane.x + point.bulgeX, lane.y + 0.0225f, lane.z + point.bulgeZ);
+    return RotationX(pitch) * RotationY(yaw) *
+           Translation(lane.x + point.bulgeX, lane.y + 0.0225f, lane.z + point.bulgeZ);
 }
 
 inline void ExpectMatrixNear(const D3DMATRIX& got, const D3DXMATRIX& want, float tolerance, const char* what)

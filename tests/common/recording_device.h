@@ -19,17 +19,24 @@ inline std::vector<const RecordedCall*> CallsNamed(IDirect3DDevice8* device, con
         if (call.name == name) calls.push_back(&call);
     return calls;
 }
-inline int CountCalls(IDirect3DDevice8* device, const char* name) { return static_cast<int>(CallsNamed(device, name).size()); }
+inline int CountCalls(IDirect3DDevice8* device, const char* name)
+{
+    return static_cast<int>(CallsNamed(device, name).size());
+}
 
 class RecordingDevice {
 public:
     // Windowed, width x height pixels, without a depth buffer.
-    RecordingDevice(UINT width, UINT height) : RecordingDevice(Parameters(width, height), D3DCREATE_HARDWARE_VERTEXPROCESSING) {}
+    RecordingDevice(UINT width, UINT height)
+        : RecordingDevice(Parameters(width, height), D3DCREATE_HARDWARE_VERTEXPROCESSING)
+    {
+    }
     RecordingDevice(D3DPRESENT_PARAMETERS parameters, DWORD vertexProcessing)
     {
         SelectDeviceBackEnd(DeviceBackEnd::Recording);
         d3d = Direct3DCreate8(D3D_SDK_VERSION);
-        if (d3d != nullptr) created = d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, vertexProcessing, &parameters, &device);
+        if (d3d != nullptr)
+            created = d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, vertexProcessing, &parameters, &device);
     }
     ~RecordingDevice()
     {

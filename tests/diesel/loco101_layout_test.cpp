@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 
-#include "route/route_model.h"
-#include "route/track_pose.h"
+#include "tests/common/straight_track.h"
 #include "vehicles/diesel/loco101.h"
 #include "vehicles/diesel/loco101_state.h"
 
@@ -12,27 +10,17 @@ namespace {
 
 constexpr float TOLERANCE = 2e-5f;  // sections
 
-class LayLoco101 : public ::testing::Test {
+class LayLoco101 : public StraightTrackTest {
 protected:
     void SetUp() override
     {
-        route = std::make_unique<RouteModel>();
-        BindTrackTables(route.get(), nullptr);
+        StraightTrackTest::SetUp();
         std::memset(&loco101Statics.instances, 0, sizeof loco101Statics.instances);
     }
-    void TearDown() override { BindTrackTables(nullptr, nullptr); }
 
     static VehicleState Vehicle(int orientation, TrackPosition head, TrackPosition tail = {})
     {
-        VehicleState v{};
-        v.type = VEHICLE_LOCO101;
-        v.isFirst = 1;
-        v.isLast = 1;
-        v.orientation = orientation;
-        v.headEnd = head;
-        v.tailEnd = tail;
-        v.view.mode = VIEW_OUTSIDE;
-        return v;
+        return LoneVehicle(VEHICLE_LOCO101, orientation, head, tail);
     }
     static const VehiclePlacement& Point(int k) { return loco101Statics.instances[0].placements[k]; }
     static void ExpectAt(TrackPosition p, int section, float fraction)
@@ -40,8 +28,6 @@ protected:
         EXPECT_EQ(p.section, section);
         EXPECT_NEAR(p.fraction, fraction, TOLERANCE);
     }
-
-    std::unique_ptr<RouteModel> route;
 };
 
 // The worked example on a straight: head end at 500.5, standing.

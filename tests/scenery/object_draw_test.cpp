@@ -3,6 +3,7 @@
 #include "app/object_selection.h"
 #include "app/random.h"
 #include "scenery/object_draw.h"
+#include "tests/route/route_test_files.h"
 #include "tests/scenery/scenery_fixture.h"
 
 namespace {
@@ -10,17 +11,6 @@ namespace {
 constexpr float PI_F = 3.1415925f;
 constexpr float EPS = 1e-4f;
 constexpr int32_t S = TEST_CAMERA_SECTION, N = TEST_DRAW_DISTANCE;
-
-ObjectRecord Record(int32_t type, int32_t category, int32_t z, int32_t x, int32_t size)
-{
-    ObjectRecord r{};
-    r.Type = type;
-    r.Category = category;
-    r.Z = z;
-    r.X = x;
-    r.Size = size;
-    return r;
-}
 
 void ExpectNear(const D3DXVECTOR3& a, const D3DXVECTOR3& b, float tolerance = EPS)
 {
@@ -87,7 +77,7 @@ TEST_F(ObjectDrawing, PlacesGridAndTrackRecords)
     };
     for (const Case& c : cases) {
         ClearRecordedCalls(device);
-        ObjectRecord r = Record(OBJECT_HUT_FIRST, c.category, z, c.category == 1 ? 6 : 5, 0);
+        ObjectRecord r = MakeObject(c.category, OBJECT_HUT_FIRST, z, c.category == 1 ? 6 : 5, 0);
         r.Billboard = c.billboard;
         r.Orientation = c.orientation;
         r.Y = 0.25f;
@@ -102,8 +92,9 @@ TEST_F(ObjectDrawing, PlacesGridAndTrackRecords)
 
 TEST_F(ObjectDrawing, TypesWithoutMeshesOrOfTheWrongCategoryOnlyPlace)
 {
-    for (const ObjectRecord& r : {Record(150, 1, S, 4, 0), Record(OBJECT_RAISED_STRIP, 1, S, 2, 3),
-                                  Record(OBJECT_TREE_SHADOW_TYPE, 2, S, 4, 50), Record(OBJECT_CORNER, 2, S, 2, 0)}) {
+    for (const ObjectRecord& r : {MakeObject(1, 150, S, 4, 0), MakeObject(1, OBJECT_RAISED_STRIP, S, 2, 3),
+                                  MakeObject(2, OBJECT_TREE_SHADOW_TYPE, S, 4, 50),
+                                  MakeObject(2, OBJECT_CORNER, S, 2, 0)}) {
         ClearRecordedCalls(device);
         Draw(r);
         EXPECT_EQ(Calls("SetTransform").size(), 1u) << r.Type;
@@ -111,14 +102,14 @@ TEST_F(ObjectDrawing, TypesWithoutMeshesOrOfTheWrongCategoryOnlyPlace)
     }
     // A tower placed by type draws under whatever transform the device holds.
     ClearRecordedCalls(device);
-    Draw(Record(OBJECT_TOWER, 0, S, 4, 0));
+    Draw(MakeObject(0, OBJECT_TOWER, S, 4, 0));
     EXPECT_TRUE(Calls("SetTransform").empty());
     EXPECT_EQ(Calls("DrawPrimitive").size(), 9u);
 }
 
 TEST_F(ObjectDrawing, TowerCastsItsShadowAndSetsItsStatesBack)
 {
-    ObjectRecord r = Record(OBJECT_TOWER, 1, S, 4, 0);
+    ObjectRecord r = MakeObject(1, OBJECT_TOWER, S, 4, 0);
     Draw(r);
     EXPECT_EQ(DrawnSlots(), (std::vector<std::string>{"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8"}));
     EXPECT_EQ(StateHistory(D3DRS_CULLMODE), (std::vector<DWORD>{D3DCULL_NONE, D3DCULL_CCW}));
@@ -137,7 +128,7 @@ TEST_F(ObjectDrawing, TowerCastsItsShadowAndSetsItsStatesBack)
 
 TEST_F(ObjectDrawing, CornerPieceStandsOnItsBandStrictlyInsideTheWindow)
 {
-    ObjectRecord r = Record(OBJECT_CORNER, 0, S + 2, 3, 0);
+    ObjectRecord r = MakeObject(0, OBJECT_CORNER, S + 2, 3, 0);
     Draw(r);
     EXPECT_EQ(DrawnSlots(), (std::vector<std::string>{"A16", "A17", "A18"}));
     EXPECT_EQ(StateHistory(D3DRS_CULLMODE), (std::vector<DWORD>{D3DCULL_NONE, D3DCULL_CCW}));
@@ -149,7 +140,7 @@ TEST_F(ObjectDrawing, CornerPieceStandsOnItsBandStrictlyInsideTheWindow)
     EXPECT_EQ(top.x, foot.x);
     for (int32_t z : {S - N, S + N}) {
         ClearRecordedCalls(device);
-        Draw(Record(OBJECT_CORNER, 0, z, 3, 0));
+        Draw(MakeObject(0, OBJECT_CORNER, z, 3, 0));
         EXPECT_TRUE(Calls("DrawPrimitive").empty()) << z;
     }
 }
@@ -169,18 +160,18 @@ TEST_F(ObjectDrawing, RaisedStripLaysOnePiecePerSectionInsideTheWindow)
     };
     for (const Case& c : cases) {
         ClearRecordedCalls(device);
-        Draw(Record(OBJECT_RAISED_STRIP, 0, c.z, 2, c.size));
+        Draw(MakeObject(0, OBJECT_RAISED_STRIP, c.z, 2, c.size));
         EXPECT_EQ(DrawnSlots(), c.pieces) << c.z << " " << c.size;
     }
     // A strip longer than the route walks the window only.
     ClearRecordedCalls(device);
-    Draw(Record(OBJECT_RAISED_STRIP, 0, S, 2, 0x7FFFFFFF));
+    Draw(MakeObject(0, OBJECT_RAISED_STRIP, S, 2, 0x7FFFFFFF));
     EXPECT_EQ(Calls("DrawPrimitive").size(), static_cast<size_t>(2 * N - 1));
 }
 
 TEST_F(ObjectDrawing, RaisedStripProfileFollowsTheBand)
 {
-    Draw(Record(OBJECT_RAISED_STRIP, 0, S, 2, 1));
+    Draw(MakeObject(0, OBJECT_RAISED_STRIP, S, 2, 1));
     // Band 2 lies between row 9 and half-row 9.5.
     const D3DXVECTOR3 near0 = TestGridPoint(9, N), far0 = Mean(TestGridPoint(9, N), TestGridPoint(10, N));
     const RecordedCall& middle = *DrawOf("A14");
@@ -197,7 +188,7 @@ TEST_F(ObjectDrawing, RaisedStripProfileFollowsTheBand)
 
 TEST_F(ObjectDrawing, WindPumpSwingsTurnsAndColoursItsBlades)
 {
-    ObjectRecord r = Record(OBJECT_WIND_PUMP_COLOURED, 1, S, 4, 30);
+    ObjectRecord r = MakeObject(1, OBJECT_WIND_PUMP_COLOURED, S, 4, 30);
     r.swingPhase = 3.1f;
     r.swingAmplitude = 0.0f;
     r.rotorAngle = 3.0f;
@@ -224,7 +215,7 @@ TEST_F(ObjectDrawing, WindPumpSwingsTurnsAndColoursItsBlades)
 
 TEST_F(ObjectDrawing, WindPumpWithoutAmplitudeStandsUntilItsFirstWrap)
 {
-    ObjectRecord r = Record(OBJECT_WIND_PUMP_SHORT, 1, S, 4, 157);
+    ObjectRecord r = MakeObject(1, OBJECT_WIND_PUMP_SHORT, S, 4, 157);
     r.swingPhase = 1.0f;
     const ObjectRecord out = Draw(r, 0.1f);
     EXPECT_FLOAT_EQ(out.swingPhase, 1.05f);
@@ -239,7 +230,7 @@ TEST_F(ObjectDrawing, WindPumpWithoutAmplitudeStandsUntilItsFirstWrap)
 
 TEST_F(ObjectDrawing, TreeShadowIsLaidOnThePatchWithBorderAddressing)
 {
-    ObjectRecord r = Record(OBJECT_TREE_SHADOW_TYPE, 0, S + 1, 5, 50);
+    ObjectRecord r = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S + 1, 5, 50);
     r.Y = 2.0f;
     Draw(r);
     const RecordedCall* patch = DrawOf("A20");
@@ -256,7 +247,7 @@ TEST_F(ObjectDrawing, TreeShadowIsLaidOnThePatchWithBorderAddressing)
                                                 D3DTADDRESS_MIRROR}));
     // No size, no image: nothing is laid.
     ClearRecordedCalls(device);
-    Draw(Record(OBJECT_TREE_SHADOW_TYPE, 0, S, 5, 0));
+    Draw(MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S, 5, 0));
     EXPECT_TRUE(Calls("DrawPrimitive").empty());
 }
 
@@ -278,7 +269,7 @@ TEST_F(ObjectDrawing, TreesSizeTheirQuadAndCutOutByType)
     };
     for (const Case& c : cases) {
         ClearRecordedCalls(device);
-        Draw(Record(c.type, 1, S, 3, 40));
+        Draw(MakeObject(1, c.type, S, 3, 40));
         const RecordedCall* tree = DrawOf(c.slot);
         ASSERT_NE(tree, nullptr) << c.type;
         EXPECT_EQ(tree->texture, objectStorage.treeTextures[c.picture]) << c.type;
@@ -293,13 +284,13 @@ TEST_F(ObjectDrawing, TreesSizeTheirQuadAndCutOutByType)
 
 TEST_F(ObjectDrawing, FloraAndPondsDrawAsBuilt)
 {
-    Draw(Record(OBJECT_FLORA_LARGE, 2, S, 20, 0));
+    Draw(MakeObject(2, OBJECT_FLORA_LARGE, S, 20, 0));
     EXPECT_EQ(DrawnSlots(), std::vector<std::string>{"A41"});
     EXPECT_EQ(DrawOf("A41")->texture, objectStorage.floraTextures[2]);
     EXPECT_EQ(StateHistory(D3DRS_ALPHAREF), (std::vector<DWORD>{176, 64}));
     EXPECT_EQ(StateHistory(D3DRS_CULLMODE), (std::vector<DWORD>{D3DCULL_NONE, D3DCULL_CCW}));
     ClearRecordedCalls(device);
-    Draw(Record(OBJECT_POND, 1, S, 2, 0));
+    Draw(MakeObject(1, OBJECT_POND, S, 2, 0));
     EXPECT_EQ(DrawnSlots(), (std::vector<std::string>{"B54", "B55", "B56", "B57"}));
     EXPECT_EQ(Calls("DrawPrimitive").back()->args[0], static_cast<uint64_t>(D3DPT_TRIANGLEFAN));
     EXPECT_TRUE(Calls("SetRenderState").empty());
@@ -321,10 +312,10 @@ TEST_F(ObjectDrawing, FramePassesKeepTheAnimationInTheTable)
     app.frame.frameTime = 0.25f;
     ObjectRecord* table = app.route.objects;
     const ObjectRecord saved[5] = {table[0], table[1], table[2], table[3], table[4]};
-    table[0] = Record(OBJECT_TREE_SHADOW_TYPE, 0, S - 25, 5, 50);
-    table[1] = Record(OBJECT_WIND_PUMP_PLAIN, 1, S, 4, 0);
-    table[2] = Record(OBJECT_TREE_SHADOW_TYPE, 0, S + 25, 5, 50);
-    table[3] = Record(OBJECT_TREE_SHADOW_TYPE, 0, S + 30, 5, 50);
+    table[0] = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S - 25, 5, 50);
+    table[1] = MakeObject(1, OBJECT_WIND_PUMP_PLAIN, S, 4, 0);
+    table[2] = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S + 25, 5, 50);
+    table[3] = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S + 30, 5, 50);
     table[4] = ObjectRecord{};
     DrawLinesideObjects(app);
     DrawLinesideObjects(app);

@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 
-#include "route/route_model.h"
-#include "route/track_pose.h"
+#include "tests/common/straight_track.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
 
@@ -20,34 +18,19 @@ constexpr float POINT_DISTANCE[19] = {0.1121f, 0.2265f, 0.3409f, 0.4745f, 0.6412
                                       2.4732f, 2.6399f, 2.7735f, 2.8879f, 3.0023f};
 constexpr float LENGTH = 3.1144f;
 
-class LayLoco001 : public ::testing::Test {
+class LayLoco001 : public StraightTrackTest {
 protected:
     void SetUp() override
     {
-        route = std::make_unique<RouteModel>();
-        BindTrackTables(route.get(), nullptr);
+        StraightTrackTest::SetUp();
         std::memset(&loco001Statics.instances, 0, sizeof loco001Statics.instances);
     }
-    void TearDown() override { BindTrackTables(nullptr, nullptr); }
 
     static VehicleState Vehicle(int orientation, TrackPosition head, TrackPosition tail = {})
     {
-        VehicleState v{};
-        v.type = VEHICLE_LOCO001;
-        v.isFirst = 1;
-        v.isLast = 1;
-        v.instance = 0;
-        v.orientation = orientation;
-        v.headEnd = head;
-        v.tailEnd = tail;
-        v.view.mode = VIEW_OUTSIDE;
-        return v;
+        return LoneVehicle(VEHICLE_LOCO001, orientation, head, tail);
     }
-    static double At(TrackPosition p) { return p.section + static_cast<double>(p.fraction); }
-    static double At(const VehiclePlacement& p) { return p.section + static_cast<double>(p.fraction); }
     static const VehiclePlacement& Point(int k) { return loco001Statics.instances[0].placements[k]; }
-
-    std::unique_ptr<RouteModel> route;
 };
 
 }  // namespace

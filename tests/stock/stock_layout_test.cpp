@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 
-#include "route/route_model.h"
-#include "route/track_pose.h"
+#include "tests/common/straight_track.h"
 #include "vehicles/stock/stock.h"
 #include "vehicles/stock/stock_type.h"
 
@@ -28,36 +26,22 @@ constexpr CheckFunction CHECK[STOCK_TYPE_COUNT] = {CheckStock001BufferStop, Chec
 // Coupled length of each type, from its spacing table.
 constexpr double LENGTH[STOCK_TYPE_COUNT] = {1.3154, 1.4138, 1.4138, 1.4154, 1.4478, 2.197, 2.197};
 
-class LayStock : public ::testing::Test {
+class LayStock : public StraightTrackTest {
 protected:
     void SetUp() override
     {
-        route = std::make_unique<RouteModel>();
-        BindTrackTables(route.get(), nullptr);
+        StraightTrackTest::SetUp();
         std::memset(stockStatics, 0, sizeof stockStatics);
     }
-    void TearDown() override { BindTrackTables(nullptr, nullptr); }
 
     static VehicleState Vehicle(int type, int orientation, TrackPosition head, TrackPosition tail = {})
     {
-        VehicleState v{};
-        v.type = VEHICLE_STOCK001 + type;
-        v.isFirst = 1;
-        v.isLast = 1;
-        v.orientation = orientation;
-        v.headEnd = head;
-        v.tailEnd = tail;
-        v.view.mode = VIEW_OUTSIDE;
-        return v;
+        return LoneVehicle(VEHICLE_STOCK001 + type, orientation, head, tail);
     }
-    static double At(TrackPosition p) { return p.section + static_cast<double>(p.fraction); }
-    static double At(const VehiclePlacement& p) { return p.section + static_cast<double>(p.fraction); }
     static const VehiclePlacement& Point(int type, int k, int instance = 0)
     {
         return stockStatics[type].placements[instance][k];
     }
-
-    std::unique_ptr<RouteModel> route;
 };
 
 }  // namespace
