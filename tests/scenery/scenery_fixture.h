@@ -25,6 +25,7 @@
 #include "scenery/objects.h"
 #include "scenery/terrain_samplers.h"
 #include "tests/common/demo_data.h"
+#include "tests/common/recording_device.h"
 #include "tests/platform/d3d8_test_support.h"
 
 using namespace scenery;
@@ -76,13 +77,7 @@ protected:
         SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
     }
 
-    std::vector<const RecordedCall*> Calls(const std::string& name) const
-    {
-        std::vector<const RecordedCall*> out;
-        for (const RecordedCall& c : RecordedCalls(device))
-            if (c.name == name) out.push_back(&c);
-        return out;
-    }
+    std::vector<const RecordedCall*> Calls(const std::string& name) const { return CallsNamed(device, name.c_str()); }
     // "A13", "B22", "L4" for the buffer of a draw, "?" for another.
     static std::string SlotName(const RecordedCall& c)
     {
@@ -123,15 +118,7 @@ protected:
             if (c->args[0] == state) out.push_back(static_cast<DWORD>(c->args[1]));
         return out;
     }
-    static std::vector<SceneVertex> Vertices(IDirect3DVertexBuffer8* b)
-    {
-        BYTE* data = nullptr;
-        b->Lock(0, 0, &data, 0);
-        std::vector<SceneVertex> v(b->GetLength() / sizeof(SceneVertex));
-        std::memcpy(v.data(), data, b->GetLength());
-        b->Unlock();
-        return v;
-    }
+    static std::vector<SceneVertex> Vertices(IDirect3DVertexBuffer8* b) { return RecordingDevice::Vertices(b); }
     // The vertex `i` of a recorded draw, as drawn.
     static SceneVertex DrawnVertex(const RecordedCall& c, size_t i)
     {

@@ -65,13 +65,7 @@ protected:
     // The positions of a slot as its buffer holds them now.
     std::vector<SceneVertex> Vertices(int array, int slot) const
     {
-        IDirect3DVertexBuffer8* b = loco001Statics.meshes[array][slot];
-        BYTE* data = nullptr;
-        b->Lock(0, 0, &data, 0);
-        std::vector<SceneVertex> v(b->GetLength() / 32);
-        std::memcpy(v.data(), data, b->GetLength());
-        b->Unlock();
-        return v;
+        return RecordingDevice::Vertices(loco001Statics.meshes[array][slot]);
     }
 
     ViewState camera{};

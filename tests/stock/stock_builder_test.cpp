@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,16 +25,6 @@ bool NothingHeld(int t)
     for (IDirect3DVertexBuffer8* b : st.stockVertexBuffers)
         if (b) return false;
     return st.stockTexture == nullptr;
-}
-
-std::vector<SceneVertex> Vertices(IDirect3DVertexBuffer8* b)
-{
-    BYTE* data = nullptr;
-    b->Lock(0, 0, &data, 0);
-    std::vector<SceneVertex> v(b->GetLength() / sizeof(SceneVertex));
-    std::memcpy(v.data(), data, b->GetLength());
-    b->Unlock();
-    return v;
 }
 
 }  // namespace
@@ -102,7 +91,7 @@ TEST_F(BuildStock, CommonWheelAndBogieSlots)
 
     // The tread and flange rings close on their first pair.
     for (int s : {3, 4}) {
-        const std::vector<SceneVertex> v = Vertices(slots[s]);
+        const std::vector<SceneVertex> v = RecordingDevice::Vertices(slots[s]);
         ASSERT_EQ(v.size(), 50u);
         for (int k = 0; k < 2; ++k) {
             EXPECT_NEAR(v[48 + k].y, v[k].y, 1e-6f) << s;
@@ -111,7 +100,7 @@ TEST_F(BuildStock, CommonWheelAndBogieSlots)
         EXPECT_NEAR(std::hypot(v[13].y, v[13].z), s == 3 ? 0.0434f : 0.0489f, 1e-6f);
     }
     // The outer face looks out along -x; its texture follows the long types' map.
-    const std::vector<SceneVertex> face = Vertices(slots[0]);
+    const std::vector<SceneVertex> face = RecordingDevice::Vertices(slots[0]);
     EXPECT_EQ(face[0].x, -0.0106f);
     EXPECT_EQ(face[0].nx, -1.0f);
     EXPECT_EQ(face[0].y, -0.0444f);
@@ -122,13 +111,13 @@ TEST_F(BuildStock, CommonWheelAndBogieSlots)
     EXPECT_EQ(face[3].v, 0.6738f);
     // The long types' bogie sides; the inner wheel face, the frame and the
     // shadow pair take no sun light.
-    const std::vector<SceneVertex> side = Vertices(slots[7]);
+    const std::vector<SceneVertex> side = RecordingDevice::Vertices(slots[7]);
     EXPECT_EQ(side[0].x, 0.085f);
     EXPECT_EQ(side[0].y, 0.0041f);
     EXPECT_EQ(side[0].z, -0.158f);
     for (int s : {1, 5, 8, 41})
-        for (const SceneVertex& v : Vertices(slots[s])) EXPECT_EQ(v.nx * v.nx + v.ny * v.ny + v.nz * v.nz, 0.0f) << s;
-    for (const SceneVertex& v : Vertices(slots[41])) {
+        for (const SceneVertex& v : RecordingDevice::Vertices(slots[s])) EXPECT_EQ(v.nx * v.nx + v.ny * v.ny + v.nz * v.nz, 0.0f) << s;
+    for (const SceneVertex& v : RecordingDevice::Vertices(slots[41])) {
         EXPECT_EQ(v.u, 0.996f);
         EXPECT_EQ(v.v, 0.9766f);
     }

@@ -64,21 +64,10 @@ protected:
             if (c.name == "DrawPrimitive") ++counts[SlotOf(t, c)];
         return counts;
     }
-    int Count(const char* name) const
-    {
-        int n = 0;
-        for (const RecordedCall& c : RecordedCalls(device)) n += c.name == name;
-        return n;
-    }
+    int Count(const char* name) const { return CountCalls(device, name); }
     static std::vector<SceneVertex> Vertices(int t, int slot)
     {
-        IDirect3DVertexBuffer8* b = stockStatics[t].stockVertexBuffers[slot];
-        BYTE* data = nullptr;
-        b->Lock(0, 0, &data, 0);
-        std::vector<SceneVertex> v(b->GetLength() / 32);
-        std::memcpy(v.data(), data, b->GetLength());
-        b->Unlock();
-        return v;
+        return RecordingDevice::Vertices(stockStatics[t].stockVertexBuffers[slot]);
     }
     void PlaceAll(int t, int section, float yaw, float pitch)
     {
