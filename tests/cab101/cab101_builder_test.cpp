@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/result_codes.h"
@@ -67,24 +66,4 @@ TEST_F(BuildCab101Test, TextureFallsBackToDdsAndAMissingOneStopsBeforeAnyBuffer)
     EXPECT_EQ(BuildCab101View(device, nullptr), static_cast<HRESULT>(ERR_MEDIA_LOAD));
     EXPECT_TRUE(NothingHeld());
     for (const RecordedCall& c : RecordedCalls(device)) EXPECT_NE(c.name, "CreateVertexBuffer");
-}
-
-TEST_F(BuildCab101Test, FailedLockStopsWithTheEarlierSlotsFilledInOrderAndTheEmptyBufferKept)
-{
-    // Creation steps: shell 0..63, controls 64..123, furniture 124..140.
-    struct Case {
-        int step, array, slot;
-    };
-    for (const Case& c : {Case{0, CAB101_SHELL, 0}, Case{63, CAB101_SHELL, 63}, Case{64, CAB101_CONTROLS, 0},
-                          Case{140, CAB101_FURNITURE, 16}}) {
-        FailVertexBufferLocks(device, c.step);
-        EXPECT_EQ(BuildCab101View(device, nullptr), E_FAIL) << c.step;
-        const std::vector<std::pair<int, int>> held = HeldSlots();
-        ASSERT_EQ(held.size(), static_cast<size_t>(c.step + 1));
-        EXPECT_EQ(held.back(), std::make_pair(c.array, c.slot));
-        ReleaseCab101View();
-        EXPECT_TRUE(NothingHeld());
-        ReleaseCab101View();  // a second release finds nothing
-        EXPECT_TRUE(NothingHeld());
-    }
 }

@@ -1,6 +1,9 @@
 // What the steam and the diesel cab builders have in common, over a table
 // of the two cabs.
 #include <cstring>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cab001/cab001_fixture.h"
@@ -11,6 +14,19 @@ namespace {
 class BuildCabView : public CabDeviceTest, public ::testing::WithParamInterface<const CabModule*> {
 protected:
     BuildCabView() : CabDeviceTest(*GetParam()) {}
+};
+
+// A vertex-buffer lock refused at creation step `step`, which fills the
+// cab's slot (array, slot).
+struct FailedLock {
+    const CabModule* cab;
+    int step, array, slot;
+};
+void PrintTo(const FailedLock& c, std::ostream* os) { *os << c.cab->name << " step " << c.step; }
+
+class BuildCabViewWithAFailedLock : public CabDeviceTest, public ::testing::WithParamInterface<FailedLock> {
+protected:
+    BuildCabViewWithAFailedLock() : CabDeviceTest(*GetParam().cab) {}
 };
 
 }  // namespace
@@ -56,9 +72,37 @@ TEST_P(BuildCabView, RebuildAfterReleaseWritesTheSameVertices)
     }
 }
 
+TEST_P(BuildCabViewWithAFailedLock, StopsWithTheEarlierSlotsFilledInOrderAndTheEmptyBufferKept)
+{
+    const FailedLock& c = GetParam();
+    FailVertexBufferLocks(device, c.step);
+    EXPECT_EQ(cab.build(device, nullptr), E_FAIL);
+    const std::vector<std::pair<int, int>> held = HeldSlots();
+    ASSERT_EQ(held.size(), static_cast<size_t>(c.step + 1));
+    EXPECT_EQ(held.back(), std::make_pair(c.array, c.slot));
+    cab.release();
+    EXPECT_TRUE(NothingHeld());
+    cab.release();  // a second release finds nothing
+    EXPECT_TRUE(NothingHeld());
+}
+
 const CabModule* const CABS[] = {&CAB001_MODULE, &CAB101_MODULE};
+
+// The diesel cab's creation steps: shell 0..63, controls 64..123, furniture
+// 124..140.
+const FailedLock FAILED_LOCKS[] = {
+    {&CAB001_MODULE, 5, CAB_SHELL, 5},
+    {&CAB101_MODULE, 0, CAB101_SHELL, 0},
+    {&CAB101_MODULE, 63, CAB101_SHELL, 63},
+    {&CAB101_MODULE, 64, CAB101_CONTROLS, 0},
+    {&CAB101_MODULE, 140, CAB101_FURNITURE, 16},
+};
 
 INSTANTIATE_TEST_SUITE_P(Cabs, BuildCabView, ::testing::ValuesIn(CABS),
                          [](const ::testing::TestParamInfo<const CabModule*>& info) {
                              return std::string(info.param->name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Cabs, BuildCabViewWithAFailedLock, ::testing::ValuesIn(FAILED_LOCKS),
+                         [](const ::testing::TestParamInfo<FailedLock>& info) {
+                             return std::string(info.param.cab->name) + "_step" + std::to_string(info.param.step);
                          });

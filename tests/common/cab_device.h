@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -38,6 +39,8 @@ struct CabModule {
     int (*texturesHeld)();                     // texture pointers not null
     std::vector<CabSlotSize> (*builtSlots)();  // in creation order
 };
+
+inline void PrintTo(const CabModule* cab, std::ostream* os) { *os << cab->name; }
 
 // One draw as (array, slot, fan, primitives).
 using CabDraw = std::tuple<int, int, bool, int>;
