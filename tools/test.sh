@@ -23,11 +23,11 @@ bash tools/setup.sh build
 run_suite build
 
 # The sanitizer pass: optimised a little (-O1), as unoptimised instrumented
-# code crawls.  It runs every in-process test; the runs of the scenario tool
+# code crawls, with line tables only (reports keep their file and line).  It runs every in-process test; the runs of the scenario tool
 # as a separate program (seconds of rendering each) and the regeneration of
 # the demo data (a determinism check) are left to the first pass, which keeps
 # a whole run on two cores well inside its time.
 bash tools/setup.sh build-asan -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCHMARKS=OFF \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g"
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan -E 'DemoDataSet\.MakingItAgainGivesTheSameBytes|Scenario|^Countryside\.'
