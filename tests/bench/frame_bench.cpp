@@ -38,7 +38,7 @@ SimApplication& RunningApplication()
     SelectSoundBackEnd(SoundBackEnd::Loopback);
     SetClockOverride(true, now);
     InstallProgramResources();
-    app = &Application();  // the program's object, which the vehicle modules read
+    app = &Application();  // the program's own object, as its entry point runs it
     if (FAILED(app->StartApplication(GetModuleHandleA(nullptr)))) std::abort();
     app->trains[0].automatic = 1;
     return *app;

@@ -11,7 +11,7 @@
 #include "tests/cab001/cab001_fixture.h"
 #include "vehicles/steam/cab001_view_parts.h"
 #include "vehicles/steam/loco001_state.h"
-#include "vehicles/steam/steam_matrices.h"
+#include "vehicles/matrix_shorthands.h"
 
 namespace {
 

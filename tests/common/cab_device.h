@@ -20,7 +20,7 @@
 #include "platform/test_hooks.h"
 #include "route/track_pose.h"
 #include "tests/common/device_fixture.h"
-#include "vehicles/steam/steam_matrices.h"
+#include "vehicles/matrix_shorthands.h"
 
 // A slot the builder fills, with its buffer size in vertices.
 struct CabSlotSize {

@@ -10,7 +10,7 @@
 #include "vehicles/steam/cab001_view_parts.h"
 #include "vehicles/steam/cab001_view_state.h"
 #include "vehicles/steam/loco001.h"
-#include "vehicles/steam/steam_matrices.h"
+#include "vehicles/matrix_shorthands.h"
 
 namespace {
 
