@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/random.h"
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "tests/cab001/cab001_fixture.h"
 #include "vehicles/steam/cab001_view_parts.h"
@@ -35,7 +34,6 @@ protected:
         ASSERT_EQ(BuildCab001View(device, nullptr), S_OK);
         ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen1), S_OK);
         ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen2), S_OK);
-        Application().config.drawDistance = DRAW_DISTANCE;
         point = VehiclePlacement{2, 0.3f, 0.02f, 0, CAMERA_SECTION, 0.5f, 0.001f, -0.002f};
         loco001Statics.instances[0].placements[9] = point;
         camera.section = CAMERA_SECTION;

@@ -4,7 +4,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "tests/cab101/cab101_fixture.h"
 #include "vehicles/diesel/loco101_state.h"
@@ -31,7 +30,6 @@ protected:
         ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen3), S_OK);
         ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen4), S_OK);
         ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen5), S_OK);
-        Application().config.drawDistance = DRAW_DISTANCE;
         point = VehiclePlacement{3, 0.3f, 0.02f, 0, CAMERA_SECTION, 0.5f, 0.001f, -0.002f};
         loco101Statics.instances[1].placements[3] = point;
         camera.section = CAMERA_SECTION;

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/loaders.h"
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "platform/image.h"
 #include "platform/resources.h"
@@ -43,9 +42,6 @@ protected:
         ASSERT_EQ(BuildLoco101(device, sound), S_OK);
         ASSERT_EQ(LoadTextureFile(device, "smoke.tex", &smoke_, 1, D3DFMT_UNKNOWN), S_OK);
 
-        Application().config.drawDistance = DRAW_DISTANCE;
-        Application().config.smokeParticles = 200;
-        Application().frame.sunShadowFactor = 0.41421f;
         vehicle.type = VEHICLE_LOCO101;
         vehicle.isFirst = 1;
         vehicle.isLast = 1;

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "tests/diesel/loco101_fixture.h"
 #include "vehicles/diesel/loco101_parts.h"
@@ -20,8 +19,6 @@ protected:
     {
         Loco101Device::SetUp();
         ASSERT_EQ(BuildLoco101(device, sound), S_OK);
-        Application().config.drawDistance = DRAW_DISTANCE;
-        Application().frame.sunShadowFactor = SUN;
         for (Loco101Instance& loco : loco101Statics.instances)
             for (VehiclePlacement& p : loco.placements) p = VehiclePlacement{2, 0, 0, 0, CAMERA_SECTION, 0.5f, 0, 0};
         for (int s = 0; s < LOCO101_PARTS; ++s) slotOf[loco101Statics.parts[s]] = s;

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "app/random.h"
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "tests/diesel/loco101_fixture.h"
 
@@ -16,8 +15,6 @@ protected:
     {
         Loco101Device::SetUp();
         ASSERT_EQ(BuildLoco101(device, sound), S_OK);
-        Application().config.drawDistance = DRAW_DISTANCE;
-        Application().config.smokeParticles = 200;  // rings of 100
         for (Loco101Instance& loco : loco101Statics.instances) {
             for (VehiclePlacement& p : loco.placements) p = VehiclePlacement{2, 0, 0, 0, SECTION, 0.5f, 0, 0};
             loco.orientation = 1;
@@ -28,7 +25,7 @@ protected:
 
     HRESULT Update(float dt, float cameraYaw = 0)
     {
-        return UpdateLoco101Smoke(camera, dt, cameraYaw, {DRAW_DISTANCE, Application().config.smokeParticles, 0});
+        return UpdateLoco101Smoke(camera, dt, cameraYaw, {DRAW_DISTANCE, smokeParticles, 0});
     }
     Loco101Instance& Loco(int i = 0) { return loco101Statics.instances[i]; }
     // The exhaust quads as last written.
@@ -41,6 +38,7 @@ protected:
     }
 
     ViewState camera{};
+    int32_t smokeParticles = 200;  // the setting Update passes: rings of 100
 };
 
 }  // namespace
@@ -191,7 +189,7 @@ TEST_F(Loco101Smoke, ChangedSettingResetsEveryRing)
     Update(0.11f);
     Update(0.11f);
     ASSERT_EQ(Loco(2).smokeHead, 98);
-    Application().config.smokeParticles = 500;
+    smokeParticles = 500;
     Update(0.0f);
     EXPECT_EQ(loco101Statics.smokeCount, 250);
     for (const Loco101Instance& loco : loco101Statics.instances) {
@@ -199,17 +197,17 @@ TEST_F(Loco101Smoke, ChangedSettingResetsEveryRing)
         for (const Particle& p : loco.smoke) EXPECT_EQ(p.active, 0);
     }
     // A setting outside the dialog's range is held to the buffers.
-    Application().config.smokeParticles = 100000;
+    smokeParticles = 100000;
     Update(0.0f);
     EXPECT_EQ(loco101Statics.smokeCount, 250);
-    Application().config.smokeParticles = 0;
+    smokeParticles = 0;
     Update(0.0f);
     EXPECT_EQ(loco101Statics.smokeCount, 1);
 }
 
 TEST_F(Loco101Smoke, ParticlesAreDrawnFromTheStackWithDepthWritesOff)
 {
-    Application().config.smokeParticles = 500;
+    smokeParticles = 500;
     Update(0.11f);
     IDirect3DTexture8* smokeTexture = loco101Statics.texture;  // any texture will do
     D3DMATRIX world;

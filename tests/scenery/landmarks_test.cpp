@@ -201,8 +201,7 @@ protected:
     }
     void Draw(const LandmarkRecord& r, float heading = 0, PlanPosition plan = PlanPosition{})
     {
-        DrawLandmark(device, world, camera, plan, r, heading, Application().camera.cameraYaw,
-                     Application().scene.horizonFanBuffer);
+        DrawLandmark(device, world, camera, plan, r, heading, cameraYaw, horizonFan);
     }
     static LandmarkRecord Landmark(int32_t type, float x, float y, float z)
     {
@@ -224,22 +223,22 @@ protected:
         D3DXVec3TransformCoord(&out, &zero, &m);
         return out;
     }
+
+    float cameraYaw = 0.0f;                        // radians, passed to every draw
+    IDirect3DVertexBuffer8* horizonFan = nullptr;  // none: a horizon record has no fan to move
 };
 
 TEST_F(LandmarkDrawing, TypeOneSetsTheHorizonHeightInstead)
 {
-    SimApplication& app = Application();
-    IDirect3DVertexBuffer8* saved = app.scene.horizonFanBuffer;
-    ASSERT_EQ(device->CreateVertexBuffer(14 * sizeof(SceneVertex), 0, SCENE_VERTEX_FVF, D3DPOOL_DEFAULT,
-                                         &app.scene.horizonFanBuffer),
+    ASSERT_EQ(device->CreateVertexBuffer(14 * sizeof(SceneVertex), 0, SCENE_VERTEX_FVF, D3DPOOL_DEFAULT, &horizonFan),
               S_OK);
     Draw(Landmark(1, 100, 3.5f, 100));
-    const auto fan = Vertices(app.scene.horizonFanBuffer);
+    const auto fan = Vertices(horizonFan);
     for (const SceneVertex& v : fan) EXPECT_EQ(v.y, 3.5f);
     EXPECT_TRUE(Calls("SetTransform").empty());
     EXPECT_TRUE(Calls("DrawPrimitive").empty());
-    app.scene.horizonFanBuffer->Release();
-    app.scene.horizonFanBuffer = saved;
+    horizonFan->Release();
+    horizonFan = nullptr;
 }
 
 // The model's origin: the record's plan point less the viewpoint's.
@@ -310,7 +309,7 @@ TEST_F(LandmarkDrawing, DrawsEachTypesSlotsWithItsTexturesAndStates)
 
 TEST_F(LandmarkDrawing, BillboardFollowsTheCameraYaw)
 {
-    Application().camera.cameraYaw = PI_F / 2;
+    cameraYaw = PI_F / 2;
     LandmarkRecord r = Landmark(123, 0, 0, 0);
     r.Billboard = 7;
     r.Orientation = 1.0f;  // ignored

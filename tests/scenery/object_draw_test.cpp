@@ -1,7 +1,9 @@
 #include <cmath>
+#include <memory>
 
 #include "app/object_selection.h"
 #include "app/random.h"
+#include "app/sim_application.h"
 #include "scenery/object_draw.h"
 #include "tests/route/route_test_files.h"
 #include "tests/scenery/scenery_fixture.h"
@@ -305,27 +307,27 @@ namespace {
 // the table from one frame to the next.
 TEST_F(ObjectDrawing, FramePassesKeepTheAnimationInTheTable)
 {
-    SimApplication& app = Application();
-    IDirect3DDevice8* const savedDevice = app.device;
-    app.device = device;
-    app.camera.view = camera;
-    app.frame.frameTime = 0.25f;
-    ObjectRecord* table = app.route.objects;
-    const ObjectRecord saved[5] = {table[0], table[1], table[2], table[3], table[4]};
+    // A program object of the test's own; making it binds its route, so the
+    // fixture's tables are bound again.
+    const auto app = std::make_unique<SimApplication>();
+    BindTrackTables(route.get(), window.get());
+    app->device = device;
+    app->config.drawDistance = TEST_DRAW_DISTANCE;
+    app->frame.sunShadowFactor = TEST_SHADOW_FACTOR;
+    app->camera.view = camera;
+    app->frame.frameTime = 0.25f;
+    ObjectRecord* table = app->route.objects;
     table[0] = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S - 25, 5, 50);
     table[1] = MakeObject(1, OBJECT_WIND_PUMP_PLAIN, S, 4, 0);
     table[2] = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S + 25, 5, 50);
     table[3] = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S + 30, 5, 50);
-    table[4] = ObjectRecord{};
-    DrawLinesideObjects(app);
-    DrawLinesideObjects(app);
+    DrawLinesideObjects(*app);
+    DrawLinesideObjects(*app);
     int shadows = 0;
     for (const std::string& s : DrawnSlots()) shadows += s == "A20";
     EXPECT_EQ(shadows, 4);  // two records, two frames
     EXPECT_FLOAT_EQ(table[1].swingPhase, 0.25f);
     EXPECT_FLOAT_EQ(table[1].rotorAngle, 1.0f);
-    for (int i = 0; i < 5; ++i) table[i] = saved[i];
-    app.device = savedDevice;
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sim_application.h"
 #include "platform/d3d8.h"
 #include "platform/test_hooks.h"
 #include "route/camera_window.h"
@@ -56,12 +55,7 @@ protected:
             for (int32_t c = 0; c < WINDOW_ENTRIES; ++c) window->windowGrid[q][c] = TestGridPoint(q, c);
         for (int32_t t = 0; t < WINDOW_TRACKBED_ROWS; ++t)
             for (int32_t c = 0; c < WINDOW_ENTRIES; ++c) window->windowTrackbed[t][c] = 2.0f + t + 0.5f * c;
-        // The application object binds its own tables when it is made, so
-        // it is made first.
-        Application().config.drawDistance = TEST_DRAW_DISTANCE;
         BindTrackTables(route.get(), window.get());
-        Application().frame.sunShadowFactor = TEST_SHADOW_FACTOR;
-        Application().camera.cameraYaw = 0.0f;
         D3DXMatrixIdentity(&world);
         camera.mode = VIEW_OUTSIDE;
         camera.lane = 2;

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "platform/image.h"
 #include "platform/resources.h"
@@ -40,8 +39,6 @@ protected:
         OpenModelView(WIDTH, HEIGHT);
         ASSERT_EQ(BuildLoco001(device, sound), S_OK);
 
-        Application().config.drawDistance = DRAW_DISTANCE;
-        Application().frame.sunShadowFactor = 0.41421f;
         vehicle.type = VEHICLE_LOCO001;
         vehicle.isFirst = 1;
         vehicle.isLast = 1;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/random.h"
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "tests/steam/loco001_fixture.h"
 #include "vehicles/particles.h"
@@ -22,10 +21,6 @@ protected:
     {
         Loco001Device::SetUp();
         ASSERT_EQ(BuildLoco001(device, sound), S_OK);
-        ConfigRecord& config = Application().config;
-        config.drawDistance = DRAW_DISTANCE;
-        config.smokeParticles = SMOKE_N;
-        config.vapourParticles = VAPOUR_N;
         for (int32_t& count : loco001Statics.particleLastCount) count = 0;
         for (Loco001Instance& loco : loco001Statics.instances) {
             loco.smokeRing = {};
@@ -48,7 +43,7 @@ protected:
 
     void RunAll(float dt)
     {
-        const ParticleSettings settings{DRAW_DISTANCE, Application().config.smokeParticles, VAPOUR_N};
+        const ParticleSettings settings{DRAW_DISTANCE, smokeParticles, VAPOUR_N};
         EXPECT_EQ(UpdateLoco001Smoke(camera, dt, cameraYaw, settings), S_OK);
         EXPECT_EQ(UpdateLoco001ReleaseVapour(camera, dt, cameraYaw, settings), S_OK);
         EXPECT_EQ(UpdateLoco001FrontVapourA(camera, dt, cameraYaw, settings), S_OK);
@@ -84,6 +79,7 @@ protected:
 
     ViewState camera{};
     float cameraYaw = 0;
+    int32_t smokeParticles = SMOKE_N;  // the smoke setting RunAll passes
 };
 
 void ExpectVertex(const SceneVertex& v, float x, float y, float z, float ny, float u, float tv)
@@ -187,7 +183,7 @@ TEST_F(Loco001Particles, SettingChangeClearsTheRings)
     for (int frame = 0; frame < 10; ++frame) RunAll(0.6f);
     EXPECT_EQ(Smoke(3).particles[SMOKE_N - 1].active, 1);
     Smoke(2).particles[450].active = 1;  // beyond the new length: left alone
-    Application().config.smokeParticles = 300;
+    smokeParticles = 300;
     RunAll(0);
     for (int i = 0; i < LOCO001_POOL; ++i) {
         EXPECT_EQ(Smoke(i).head, 0);
@@ -540,7 +536,6 @@ TEST_F(Loco001Particles, LockFailureEndsThePass)
 {
     Loco(1).particleBuffers[PARTICLES_SMOKE]->Release();
     Loco(1).particleBuffers[PARTICLES_SMOKE] = nullptr;
-    Application().config.smokeParticles = 150;
     Smoke(0).particles[0].age = 0;
     Smoke(2).particles[0].age = 0;
     EXPECT_EQ(UpdateLoco001Smoke(camera, 0.1f, 0, ParticleSettings{DRAW_DISTANCE, 150, VAPOUR_N}), E_FAIL);

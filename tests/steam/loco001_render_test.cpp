@@ -4,7 +4,6 @@
 #include <set>
 #include <utility>
 
-#include "app/sim_application.h"
 #include "tests/steam/loco001_fixture.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 
@@ -19,8 +18,6 @@ protected:
     {
         Loco001Device::SetUp();
         ASSERT_EQ(BuildLoco001(device, sound), S_OK);
-        Application().config.drawDistance = DRAW_DISTANCE;
-        Application().frame.sunShadowFactor = 0.41421f;
         for (Loco001Instance& loco : loco001Statics.instances) {
             for (VehiclePlacement& p : loco.placements) p = VehiclePlacement{2, 0, 0, 0, CAMERA_SECTION, 0.5f, 0, 0};
             loco.truckWheelAngle = 0;
@@ -368,7 +365,6 @@ TEST_F(Loco001Drawing, GroundShadowsAreCastAlongTheSunTurnedByTheYaw)
         {s, 1.5707963f, 0.0882f * s, 0, 0.374f * s, 0},
     };
     for (const Case& c : cases) {
-        Application().frame.sunShadowFactor = c.sun;
         ASSERT_EQ(UpdateLoco001BoilerShadow(c.yaw, c.sun), S_OK);
         const std::vector<SceneVertex> inner = Vertices(MESH_A, 35);
         const std::vector<SceneVertex> ring = Vertices(MESH_A, 40);
@@ -393,7 +389,6 @@ TEST_F(Loco001Drawing, GroundShadowsAreCastAlongTheSunTurnedByTheYaw)
 
 TEST_F(Loco001Drawing, EngineUnitShadowsSlopeFromTheirHeightToTheLowEnd)
 {
-    Application().frame.sunShadowFactor = 0;
     loco001Statics.frontShadowHeight = 0.0015f;
     loco001Statics.rearShadowHeight = 0.003f;
     ASSERT_EQ(UpdateLoco001FrontShadow(0, 0), S_OK);

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "app/sim_application.h"
 #include "platform/d3dx8.h"
 #include "tests/stock/stock_fixture.h"
 
@@ -32,8 +31,6 @@ protected:
     {
         StockDevice::SetUp();
         for (int t = 0; t < STOCK_TYPE_COUNT; ++t) ASSERT_EQ(BuildStockType(t, device, sound), S_OK);
-        Application().config.drawDistance = DRAW_DISTANCE;
-        Application().frame.sunShadowFactor = 0.41421f;
         for (StockStatics& st : stockStatics)
             for (auto& instance : st.placements)
                 for (VehiclePlacement& p : instance) p = VehiclePlacement{2, 0, 0, 0, CAMERA_SECTION, 0.5f, 0, 0};
@@ -48,7 +45,7 @@ protected:
     void Draw(int t)
     {
         vehicle.type = VEHICLE_STOCK001 + t;
-        RENDER[t](device, world, camera, vehicle, 0.0f, DRAW_DISTANCE, Application().frame.sunShadowFactor);
+        RENDER[t](device, world, camera, vehicle, 0.0f, DRAW_DISTANCE, sunShadowFactor);
     }
     // The slot a draw used, in type t's storage.
     static int SlotOf(int t, const RecordedCall& call)
@@ -81,6 +78,7 @@ protected:
     ViewState camera{};
     VehicleState vehicle{};
     D3DMATRIX world{};
+    float sunShadowFactor = 0.41421f;  // the factor Draw passes
 };
 
 }  // namespace
@@ -291,7 +289,7 @@ TEST_F(StockDrawing, ShadowIsCastAlongTheSunForTheBodysYaw)
     EXPECT_NEAR(turned[0].z, 0.6167f, 1e-6f);
 
     // With no sun shadow the strip collapses onto the quad's outline.
-    Application().frame.sunShadowFactor = 0.0f;
+    sunShadowFactor = 0.0f;
     Draw(0);
     const std::vector<SceneVertex> flat = Vertices(0, 10);
     EXPECT_EQ(flat[0].x, flat[1].x);
