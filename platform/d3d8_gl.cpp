@@ -162,6 +162,102 @@ void ReadDepthBuffer(int width, int height, std::vector<float>* depth)
     FlipRows(width, height, depth);
 }
 
+// Framebuffer objects, multisampled storage and blits: core since GL 3.0
+// and in ARB_framebuffer_object under the same names, or the EXT
+// extensions' names on an older implementation.
+struct FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC renderbufferStorageMultisample = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+};
+
+// GL keeps one flag per kind of error; a lost context may keep reporting.
+void DiscardErrors()
+{
+    constexpr int MOST_ERROR_KINDS = 8;
+    for (int i = 0; i < MOST_ERROR_KINDS && glGetError() != GL_NO_ERROR; ++i) {}
+}
+
+template <typename Function>
+bool LoadCall(Function* call, const char* name, const char* suffix)
+{
+    char full[64];
+    SDL_snprintf(full, sizeof full, "%s%s", name, suffix);
+    *call = reinterpret_cast<Function>(SDL_GL_GetProcAddress(full));
+    return *call != nullptr;
+}
+
+// For the current context; false when it has none of the ways.
+bool LoadFramebufferCalls(FramebufferCalls* calls)
+{
+    GLint major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);  // an error before GL 3.0, leaving 0
+    DiscardErrors();
+    const char* suffix = nullptr;
+    if (major >= 3 || SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
+        suffix = "";
+    else if (SDL_GL_ExtensionSupported("GL_EXT_framebuffer_object") &&
+             SDL_GL_ExtensionSupported("GL_EXT_framebuffer_multisample") &&
+             SDL_GL_ExtensionSupported("GL_EXT_framebuffer_blit") &&
+             SDL_GL_ExtensionSupported("GL_EXT_packed_depth_stencil"))
+        suffix = "EXT";  // same enumerants as the core names
+    if (suffix == nullptr) return false;
+    return LoadCall(&calls->genFramebuffers, "glGenFramebuffers", suffix) &&
+           LoadCall(&calls->deleteFramebuffers, "glDeleteFramebuffers", suffix) &&
+           LoadCall(&calls->bindFramebuffer, "glBindFramebuffer", suffix) &&
+           LoadCall(&calls->framebufferRenderbuffer, "glFramebufferRenderbuffer", suffix) &&
+           LoadCall(&calls->checkFramebufferStatus, "glCheckFramebufferStatus", suffix) &&
+           LoadCall(&calls->genRenderbuffers, "glGenRenderbuffers", suffix) &&
+           LoadCall(&calls->deleteRenderbuffers, "glDeleteRenderbuffers", suffix) &&
+           LoadCall(&calls->bindRenderbuffer, "glBindRenderbuffer", suffix) &&
+           LoadCall(&calls->renderbufferStorageMultisample, "glRenderbufferStorageMultisample", suffix) &&
+           LoadCall(&calls->blitFramebuffer, "glBlitFramebuffer", suffix);
+}
+
+// Most samples the current context gives a colour or depth-stencil
+// renderbuffer; 0 without multisampled framebuffer objects.  GL gives at
+// least the count asked for, so every count from 2 up to this one works
+// (llvmpipe has 4 only, and gives it for 2 and 3 as well).
+int MaxSamplesOfCurrentContext()
+{
+    FramebufferCalls calls;
+    if (!LoadFramebufferCalls(&calls)) return 0;
+    GLint samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    DiscardErrors();
+    return samples;
+}
+
+// Direct3D's rules on a multisampled back buffer that this layer keeps:
+// types 0 and 2 to 16, and samples only with the discarding swap effect.
+HRESULT CheckMultisampleParameters(const D3DPRESENT_PARAMETERS& params)
+{
+    constexpr DWORD MOST_SAMPLES = 16;
+    const DWORD type = params.MultiSampleType;
+    if (type == D3DMULTISAMPLE_NONE) return D3D_OK;
+    if (type < 2 || type > MOST_SAMPLES) return D3DERR_INVALIDCALL;
+    return params.SwapEffect == D3DSWAPEFFECT_DISCARD ? D3D_OK : D3DERR_INVALIDCALL;
+}
+
+// The back buffer of a multisampled device: colour and depth-stencil
+// renderbuffers with `samples` samples each, drawn into, and their
+// one-sample copy, which Present shows and the read-backs read.  Both
+// colour buffers are RGBA8 and both depth buffers DEPTH24_STENCIL8, since
+// a resolving blit needs identical formats; the window's own format may
+// differ, so it is filled from the copy.
+struct MultisampleTarget {
+    GLuint framebuffer = 0, colour = 0, depth = 0;                // multisampled; 0 for none
+    GLuint resolvedFramebuffer = 0, resolvedColour = 0, resolvedDepth = 0;  // one sample
+    int width = 0, height = 0;                                    // pixels
+};
+
 class GLDevice;
 GLDevice* currentDevice = nullptr;  // whose context is current
 
@@ -220,7 +316,9 @@ public:
         }
         MakeCurrent();
         *width = viewportWidth, *height = viewportHeight;
+        if (target.framebuffer != 0) Resolve(GL_COLOR_BUFFER_BIT);
         ReadColour(viewportWidth, viewportHeight, texels);
+        if (target.framebuffer != 0) UnbindTarget();
         return viewportWidth > 0 && viewportHeight > 0;
     }
 
@@ -233,7 +331,9 @@ public:
         }
         MakeCurrent();
         *width = viewportWidth, *height = viewportHeight;
+        if (target.framebuffer != 0) Resolve(GL_DEPTH_BUFFER_BIT);
         ReadDepthBuffer(viewportWidth, viewportHeight, depth);
+        if (target.framebuffer != 0) UnbindTarget();
         return viewportWidth > 0 && viewportHeight > 0;
     }
 
@@ -242,6 +342,20 @@ public:
         capture = on;
         capturedColour.clear();
         capturedDepth.clear();
+    }
+
+    // Draws into a multisampled back buffer of the drawable's size, or
+    // straight into the window for D3DMULTISAMPLE_NONE.  Runs once the
+    // display state is applied, so that the drawable has its final size.
+    HRESULT UseMultisampling(D3DMULTISAMPLE_TYPE type)
+    {
+        FreeTarget();
+        if (type == D3DMULTISAMPLE_NONE) return D3D_OK;
+        MakeCurrent();
+        if (static_cast<int>(type) > MaxSamplesOfCurrentContext() || !LoadFramebufferCalls(&fb))
+            return D3DERR_NOTAVAILABLE;
+        samples = static_cast<int>(type);
+        return BuildTarget() ? D3D_OK : D3DERR_NOTAVAILABLE;
     }
 
     void TextureCreated(CoreTexture* texture) override
@@ -271,6 +385,7 @@ public:
 protected:
     ~GLDevice() override
     {
+        FreeTarget();
         if (fullScreen) {
             RestoreStraightGamma();
             SDL_SetWindowFullscreen(window, 0);
@@ -285,22 +400,28 @@ protected:
 
     HRESULT ResetBackEnd(D3DPRESENT_PARAMETERS& params) override
     {
+        const HRESULT allowed = CheckMultisampleParameters(params);
+        if (FAILED(allowed)) return allowed;
         MakeCurrent();
+        FreeTarget();
         HRESULT result = ApplyDisplayState(params);
         renderApplied = false;
         combineApplied = false;
+        if (SUCCEEDED(result)) result = UseMultisampling(params.MultiSampleType);
         return result;
     }
 
     HRESULT PresentBackEnd() override
     {
         MakeCurrent();
+        if (target.framebuffer != 0) Resolve(capture ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
         if (capture) {
             capturedWidth = viewportWidth;
             capturedHeight = viewportHeight;
             ReadColour(viewportWidth, viewportHeight, &capturedColour);
             ReadDepthBuffer(viewportWidth, viewportHeight, &capturedDepth);
         }
+        if (target.framebuffer != 0) ShowResolved();
         SDL_GL_SwapWindow(window);
         return D3D_OK;
     }
@@ -309,6 +430,7 @@ protected:
     {
         MakeCurrent();
         UpdateViewport();
+        BindTarget();
         GLbitfield mask = 0;
         if (flags & D3DCLEAR_TARGET) {
             GLfloat c[4];
@@ -339,12 +461,15 @@ protected:
         boundTexture = UNKNOWN_TEXTURE;
         viewportWidth = viewportHeight = -1;
         UpdateViewport();
+        targetBound = false;
+        BindTarget();
         dirty = DIRTY_ALL;
     }
 
     void DrawBackEnd(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount) override
     {
         MakeCurrent();
+        BindTarget();
         if (dirty) ApplyStates();
         glDrawArrays(PrimitiveMode(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
     }
@@ -415,6 +540,95 @@ private:
         viewportWidth = w;
         viewportHeight = h;
         glViewport(0, 0, w, h);  // the back buffer stretches over the whole window
+        // A window resized without a Reset: the samples follow its size, or
+        // drawing goes straight to the window if they cannot.
+        if (target.framebuffer != 0 && (target.width != w || target.height != h)) BuildTarget();
+    }
+
+    // One framebuffer of the drawable's size: its colour and depth-stencil
+    // renderbuffers, with `sampleCount` samples (0 for one).  False if GL
+    // cannot complete it.
+    bool MakeFramebuffer(int sampleCount, GLuint* framebuffer, GLuint* colour, GLuint* depth)
+    {
+        fb.genFramebuffers(1, framebuffer);
+        fb.genRenderbuffers(1, colour);
+        fb.genRenderbuffers(1, depth);
+        fb.bindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
+        const GLuint buffers[2] = {*colour, *depth};
+        const GLenum formats[2] = {GL_RGBA8, GL_DEPTH24_STENCIL8};
+        const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
+        for (int i = 0; i < 2; ++i) {
+            fb.bindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
+            fb.renderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, formats[i], target.width, target.height);
+            fb.framebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i], GL_RENDERBUFFER, buffers[i]);
+        }
+        fb.bindRenderbuffer(GL_RENDERBUFFER, 0);
+        return fb.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+
+    // The multisampled buffers and their copy at the drawable's size.
+    bool BuildTarget()
+    {
+        FreeTarget();
+        target.width = viewportWidth;
+        target.height = viewportHeight;
+        const bool made =
+            target.width > 0 && target.height > 0 &&
+            MakeFramebuffer(samples, &target.framebuffer, &target.colour, &target.depth) &&
+            MakeFramebuffer(0, &target.resolvedFramebuffer, &target.resolvedColour, &target.resolvedDepth);
+        fb.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        DiscardErrors();  // an allocation that failed shows as incomplete
+        if (!made) FreeTarget();
+        return made;
+    }
+
+    void FreeTarget()
+    {
+        if (target.framebuffer == 0 && target.resolvedFramebuffer == 0) return;
+        MakeCurrent();
+        const GLuint framebuffers[2] = {target.framebuffer, target.resolvedFramebuffer};
+        const GLuint renderbuffers[4] = {target.colour, target.depth, target.resolvedColour, target.resolvedDepth};
+        fb.deleteFramebuffers(2, framebuffers);  // a bound one leaves the window's bound
+        fb.deleteRenderbuffers(4, renderbuffers);
+        target = MultisampleTarget{};
+        targetBound = false;
+    }
+
+    // Drawing and clearing go to the samples; between frames the window's
+    // framebuffer stays bound for other users of the context (the dialog).
+    void BindTarget()
+    {
+        if (target.framebuffer == 0 || targetBound) return;
+        fb.bindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        targetBound = true;
+    }
+
+    void UnbindTarget()
+    {
+        fb.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        targetBound = false;
+    }
+
+    // Averages the samples of `buffers` into the copy and leaves the copy
+    // bound for reading.  Depth takes one sample per pixel.
+    void Resolve(GLbitfield buffers)
+    {
+        const GLint w = target.width, h = target.height;
+        fb.bindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+        fb.bindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolvedFramebuffer);
+        fb.blitFramebuffer(0, 0, w, h, 0, 0, w, h, buffers, GL_NEAREST);
+        fb.bindFramebuffer(GL_READ_FRAMEBUFFER, target.resolvedFramebuffer);
+        targetBound = false;
+    }
+
+    // The resolved colour into the window's back buffer, ready to swap.
+    void ShowResolved()
+    {
+        const GLint w = target.width, h = target.height;
+        fb.bindFramebuffer(GL_READ_FRAMEBUFFER, target.resolvedFramebuffer);
+        fb.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        fb.blitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        UnbindTarget();
     }
 
     // Uploads bind too, so a changed binding makes the next draw bind its own.
@@ -617,6 +831,11 @@ private:
     bool gammaApplied = false;  // a ramp of ours is on the display
     int viewportWidth = 0, viewportHeight = 0;  // drawable pixels
 
+    FramebufferCalls fb;          // loaded when multisampling is first used
+    int samples = 0;              // per pixel of the target
+    MultisampleTarget target;     // none while drawing straight into the window
+    bool targetBound = false;     // the target is GL's framebuffer now
+
     DWORD appliedRender[D3DRS_STATE_COUNT] = {};  // render states as last sent to GL
     bool renderApplied = false;                   // appliedRender is valid
     bool combineApplied = false;                  // texture switch and combines are valid
@@ -692,7 +911,8 @@ public:
         if (params == nullptr) return D3DERR_INVALIDCALL;
         const HRESULT available = CheckDevice(adapter, type);
         if (FAILED(available)) return available;
-        if (params->MultiSampleType != D3DMULTISAMPLE_NONE) return D3DERR_INVALIDCALL;
+        const HRESULT allowed = CheckMultisampleParameters(*params);
+        if (FAILED(allowed)) return allowed;
 
         const HWND handle = params->hDeviceWindow ? params->hDeviceWindow : focusWindow;
         SDL_Window* window = nullptr;
@@ -717,13 +937,49 @@ public:
             made->Release();
             return D3DERR_INVALIDCALL;
         }
+        const HRESULT sampled = made->UseMultisampling(params->MultiSampleType);
+        if (FAILED(sampled)) {
+            made->Release();
+            return sampled;
+        }
         made->KeepParameters(*params);
         *device = made;
         return D3D_OK;
     }
 
+    // Any type from 2 up to the most samples the implementation gives.
+    HRESULT CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT, BOOL,
+                                       D3DMULTISAMPLE_TYPE multiSampleType) override
+    {
+        const HRESULT available = CheckDevice(adapter, type);
+        if (FAILED(available)) return available;
+        if (multiSampleType == D3DMULTISAMPLE_NONE) return D3D_OK;
+        if (maxSamples < 0) maxSamples = SDL_GL_GetCurrentContext() ? MaxSamplesOfCurrentContext() : ProbeMaxSamples();
+        const bool offered = multiSampleType >= 2 && static_cast<int>(multiSampleType) <= maxSamples;
+        return offered ? D3D_OK : D3DERR_NOTAVAILABLE;
+    }
+
 private:
     ~GLDirect3D() override = default;
+
+    // Before any device, a hidden window's context answers for the
+    // implementation; no context is current before or after.
+    static int ProbeMaxSamples()
+    {
+        SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (probe == nullptr) return 0;
+        int most = 0;
+        if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+            most = MaxSamplesOfCurrentContext();
+            SDL_GL_MakeCurrent(probe, nullptr);
+            SDL_GL_DeleteContext(context);
+        }
+        SDL_DestroyWindow(probe);
+        return most;
+    }
+
+    int maxSamples = -1;  // samples per pixel at most; -1 until first asked
 };
 
 }  // namespace

@@ -497,12 +497,7 @@ TEST(OpenGLCreateDevice, DrawsIntoTheWindowLayersWindowWithADepthBuffer)
     SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
     IDirect3D8* d3d = Direct3DCreate8(D3D_SDK_VERSION);
     ASSERT_NE(d3d, nullptr);
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.lpszClassName = "Device Test Window";
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, "Device Test Window", "Device", WS_POPUP | WS_VISIBLE, 0, 0, WINDOW_SIZE,
-                                  WINDOW_SIZE, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = MakeDeviceWindow(WINDOW_SIZE, WINDOW_SIZE);
     ASSERT_NE(window, nullptr);
     D3DPRESENT_PARAMETERS p = WindowParameters(WINDOW_SIZE, WINDOW_SIZE);
     p.hDeviceWindow = window;
