@@ -1,7 +1,7 @@
-// BMP, TGA and PPM/PGM images.  stb_image (from the system's libstb) turns
-// them into texels; it reads zeros past the end of a short file instead of
-// failing, so the header is checked here first and the file must hold every
-// byte that the header promises.
+// BMP and TGA images through stb_image (from the system's libstb), PPM and
+// PGM read here.  stb_image reads zeros past the end of a short file instead
+// of failing, so each header is checked here first and the file must hold
+// every byte that the header promises.
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -109,7 +109,28 @@ bool DecodePnmImage(const uint8_t* data, size_t size, DecodedImage* image, std::
     if (!CheckImageSize("PPM", width, height, error)) return false;
     const uint64_t sampleBytes = maxValue > 255 ? 2 : 1;
     if (!CheckFits("PPM", c.pos + uint64_t{width} * height * channels * sampleBytes, size, error)) return false;
-    return DecodeWithStb("PPM", data, size, static_cast<int>(width), static_cast<int>(height), image, error);
+    // Read here, not by stb_image: its two-byte path converts the samples as
+    // if they were one byte each and then reads past its own buffer.
+    // Samples scale from 0..largest to 0..255, rounded; grey fills all three.
+    DecodedImage decoded;
+    decoded.width = static_cast<int>(width);
+    decoded.height = static_cast<int>(height);
+    decoded.texels.resize(size_t{width} * height);
+    const uint8_t* sample = data + c.pos;
+    const auto next = [&]() {
+        uint32_t v = *sample++;
+        if (sampleBytes == 2) v = v << 8 | *sample++;
+        v = std::min(v, maxValue);
+        return (v * 255 + maxValue / 2) / maxValue;
+    };
+    for (uint32_t& texel : decoded.texels) {
+        const uint32_t r = next();
+        const uint32_t g = channels == 3 ? next() : r;
+        const uint32_t b = channels == 3 ? next() : r;
+        texel = 0xFF000000u | r << 16 | g << 8 | b;
+    }
+    *image = std::move(decoded);
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,48 +1,15 @@
 // Standalone driver for the route-load fuzz target (g++ has no libFuzzer):
 // mutates small valid route files with a fixed seed for a bounded time.
 //   route_load_fuzz [--seconds S] [--iterations N] [--seed X]
-#include <chrono>
-#include <cinttypes>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
+#include "tests/fuzz/fuzz_kit.h"
 #include "tests/fuzz/route_load_fuzz.h"
 #include "tests/route/route_test_files.h"
 
 namespace {
 
-struct Options {
-    double seconds = 20.0;
-    uint64_t iterations = 1000000;
-    uint64_t seed = 0x5EEDF00Du;
-};
-
-Options ParseOptions(int argc, char** argv)
-{
-    Options options;
-    for (int k = 1; k + 1 < argc; k += 2) {
-        const std::string name = argv[k];
-        if (name == "--seconds") options.seconds = std::atof(argv[k + 1]);
-        else if (name == "--iterations") options.iterations = std::strtoull(argv[k + 1], nullptr, 10);
-        else if (name == "--seed") options.seed = std::strtoull(argv[k + 1], nullptr, 0);
-    }
-    return options;
-}
-
-// xorshift64*: fixed seed, so a failure can be replayed.
-struct Random {
-    uint64_t state;
-    uint64_t Next()
-    {
-        state ^= state >> 12;
-        state ^= state << 25;
-        state ^= state >> 27;
-        return state * 0x2545F4914F6CDD1Du;
-    }
-    size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(Next() % n); }
-};
+using fuzz::Random;
 
 // Values at the edges of what the records hold: section and row limits,
 // int extremes, and float specials (NaN, infinities, largest, negative zero).
@@ -67,47 +34,13 @@ RouteFileImages SeedImages(int which)
 
 void Mutate(RouteFileImages& images, Random& random)
 {
-    const int file = static_cast<int>(random.Below(ROUTE_FILE_COUNT));
-    auto& image = images[file];
+    auto& image = images[random.Below(ROUTE_FILE_COUNT)];
     if (!image) {
         image.emplace();
-        return;
-    }
-    std::vector<uint8_t>& bytes = *image;
-    switch (random.Below(8)) {
-    case 0:  // a field of a record gets an edge value
-    case 1:
-    case 2:
-        if (bytes.size() >= 4) {
-            const size_t at = random.Below(bytes.size() / 4) * 4;
-            const uint32_t word = INTERESTING_WORDS[random.Below(std::size(INTERESTING_WORDS))];
-            std::memcpy(&bytes[at], &word, 4);
-        }
-        break;
-    case 3:  // one bit flipped
-        if (!bytes.empty()) bytes[random.Below(bytes.size())] ^= static_cast<uint8_t>(1u << random.Below(8));
-        break;
-    case 4:  // cut short, often mid-record
-        bytes.resize(random.Below(bytes.size() + 1));
-        break;
-    case 5:  // a run of bytes repeated, so records pile up past a table's capacity at times
-        if (!bytes.empty()) {
-            const size_t begin = random.Below(bytes.size());
-            const size_t length = 1 + random.Below(bytes.size() - begin);
-            const std::vector<uint8_t> run(bytes.begin() + begin, bytes.begin() + begin + length);
-            for (size_t k = random.Below(4) + 1; k > 0 && bytes.size() < 60000; --k) {
-                bytes.insert(bytes.end(), run.begin(), run.end());
-            }
-        }
-        break;
-    case 6:  // random bytes
-        for (size_t k = random.Below(16); k > 0 && !bytes.empty(); --k) {
-            bytes[random.Below(bytes.size())] = static_cast<uint8_t>(random.Next());
-        }
-        break;
-    default:  // the file goes missing
-        if (random.Below(8) == 0) image.reset();
-        break;
+    } else if (random.Below(64) == 0) {
+        image.reset();  // the file goes missing
+    } else {
+        fuzz::MutateBytes(*image, random, INTERESTING_WORDS, 60000);
     }
 }
 
@@ -115,13 +48,7 @@ void Mutate(RouteFileImages& images, Random& random)
 
 int main(int argc, char** argv)
 {
-    const Options options = ParseOptions(argc, argv);
-    Random random{options.seed | 1u};
-    const auto start = std::chrono::steady_clock::now();
-    uint64_t done = 0;
-    for (; done < options.iterations; ++done) {
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        if (elapsed.count() >= options.seconds) break;
+    return fuzz::RunFor("route load fuzz", fuzz::ParseOptions(argc, argv), [](Random& random) {
         RouteFileImages images = SeedImages(static_cast<int>(random.Below(2)));
         for (size_t k = 1 + random.Below(6); k > 0; --k) Mutate(images, random);
         const std::vector<uint8_t> input = EncodeFuzzInput(images);
@@ -135,7 +62,5 @@ int main(int argc, char** argv)
             raw.resize(random.Below(raw.size() + 1));
             LLVMFuzzerTestOneInput(raw.data(), raw.size());
         }
-    }
-    std::printf("route load fuzz: %" PRIu64 " inputs, seed 0x%" PRIx64 ", no faults\n", done, options.seed);
-    return 0;
+    });
 }

@@ -80,6 +80,36 @@ TEST(DecodeImage, ReadsEachFormatTopRowFirstWithExactTexels)
     for (const Case& c : cases) ExpectTexels(c.expected, MustDecode(c.file), c.name);
 }
 
+TEST(DecodeImage, PnmSamplesScaleToTheirLargestValue)
+{
+    // Two-byte samples (largest value above 255) are big-endian; every
+    // sample scales from 0..largest to 0..255, rounded; grey fills red,
+    // green and blue; a sample above the largest value counts as the largest.
+    struct Case {
+        const char* name;
+        std::string header;
+        Bytes samples;
+        std::vector<uint32_t> expected;
+    };
+    const Case cases[] = {
+        {"two-byte colour", "P6 2 1 65535\n", {0xFF, 0xFF, 0x00, 0x00, 0x80, 0x00, 0x12, 0x34, 0x00, 0xFF, 0xFF, 0x00},
+         {0xFFFF0080u, 0xFF1201FEu}},
+        {"two-byte grey, largest 1000", "P5 3 1 1000\n", {0x03, 0xE8, 0x01, 0xF4, 0xFF, 0xFF},
+         {0xFFFFFFFFu, 0xFF808080u, 0xFFFFFFFFu}},
+        {"one-byte colour, largest 15", "P6 1 1 15\n", {15, 7, 0}, {0xFFFF7700u}},
+        {"one-byte grey", "P5 2 1 255\n", {0x00, 0x9A}, {0xFF000000u, 0xFF9A9A9Au}},
+    };
+    for (const Case& c : cases) {
+        Bytes file;
+        samples::PutBytes(&file, c.header);
+        file.insert(file.end(), c.samples.begin(), c.samples.end());
+        const DecodedImage decoded = MustDecode(file);
+        ASSERT_EQ(decoded.texels.size(), c.expected.size()) << c.name;
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(decoded.texels[i], c.expected[i]) << c.name << " texel " << i;
+    }
+}
+
 TEST(DecodeImage, PackedTgaRunsRepeatOneTexel)
 {
     const DecodedImage striped = samples::Image(4, 2, {0xFF112233u, 0xFF112233u, 0xFF112233u, 0xFF112233u,  //
