@@ -2,7 +2,7 @@
 // object, tree-shadow, tree and flora textures, then the buffers of
 // arrays A and B.  A failed step returns at once; the release that follows
 // every failed build frees whatever was made.
-#include <cstdio>
+#include <string>
 
 #include "scenery/object_meshes.h"
 #include "scenery/objects.h"
@@ -23,14 +23,13 @@ HRESULT BuildObjectMeshes(IDirect3DDevice8* device)
     if (FAILED(hr = LoadTextureTexOrDds(device, "objects1", SINGLE_LEVEL, &s.objects1Texture))) return hr;
     if (FAILED(hr = LoadTextureTexOrDds(device, "objects2", SINGLE_LEVEL, &s.objects2Texture))) return hr;
     if (FAILED(hr = LoadTextureTexOrDds(device, "treeshadow", SINGLE_LEVEL, &s.treeShadowTexture))) return hr;
-    char name[16];
     for (int n = 1; n < TREE_TEXTURE_SLOTS; ++n) {
-        std::snprintf(name, sizeof name, "tree%d", n);
-        if (FAILED(hr = LoadTextureTexOrDds(device, name, TREE_LEVELS, &s.treeTextures[n]))) return hr;
+        const std::string name = "tree" + std::to_string(n);
+        if (FAILED(hr = LoadTextureTexOrDds(device, name.c_str(), TREE_LEVELS, &s.treeTextures[n]))) return hr;
     }
     for (int n = 1; n < FLORA_TEXTURE_SLOTS; ++n) {
-        std::snprintf(name, sizeof name, "flora%d", n);
-        if (FAILED(hr = LoadTextureTexOrDds(device, name, SINGLE_LEVEL, &s.floraTextures[n]))) return hr;
+        const std::string name = "flora" + std::to_string(n);
+        if (FAILED(hr = LoadTextureTexOrDds(device, name.c_str(), SINGLE_LEVEL, &s.floraTextures[n]))) return hr;
     }
     for (const MeshSlot& slot : ObjectMeshTableA())
         if (FAILED(hr = BuildMeshSlot(device, slot, &s.objectMeshesA[slot.slot]))) return hr;
