@@ -91,6 +91,35 @@ bool ReadPnmNumber(PnmCursor* c, uint32_t* value)
     return digits > 0;
 }
 
+// stb_image reads a BMP palette of as many colours as fit between the
+// headers and the texels (its own count, core headers included) into a
+// table of 256 and looks texel indices up unchecked: an index past the
+// colours read would take stray memory.  Such a file is refused.
+bool CheckPaletteIndices(const uint8_t* data, uint32_t pixelOffset, uint32_t infoSize, int64_t width, int64_t height,
+                         uint32_t bitCount, uint64_t rowBytes, std::string* error)
+{
+    constexpr int64_t FILE_HEADER = 14;
+    const int64_t colours = infoSize == 12 ? (int64_t{pixelOffset} - FILE_HEADER - 24) / 3
+                                           : (int64_t{pixelOffset} - FILE_HEADER - infoSize) / 4;
+    if (colours < 1 || colours > 256) {
+        return ImageError(error, "BMP: palette of " + std::to_string(colours) + " colours, expected 1 to 256");
+    }
+    const uint32_t mask = (1u << bitCount) - 1;
+    for (int64_t y = 0; y < height; ++y) {
+        const uint8_t* row = data + pixelOffset + uint64_t(y) * rowBytes;
+        for (int64_t x = 0; x < width; ++x) {
+            const uint64_t bit = uint64_t(x) * bitCount;
+            const uint32_t index = (row[bit / 8] >> (8 - bitCount - bit % 8)) & mask;
+            if (index >= colours) {
+                return ImageError(error, "BMP: texel " + std::to_string(x) + ", " + std::to_string(y) +
+                                             " uses colour " + std::to_string(index) + " of a palette of " +
+                                             std::to_string(colours));
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool DecodePnmImage(const uint8_t* data, size_t size, DecodedImage* image, std::string* error)
@@ -174,6 +203,8 @@ bool DecodeBmpImage(const uint8_t* data, size_t size, DecodedImage* image, std::
     }
     const uint64_t rowBytes = (uint64_t(width) * bitCount + 31) / 32 * 4;
     if (!CheckFits("BMP", pixelOffset + rowBytes * uint64_t(height), size, error)) return false;
+    if (bitCount <= 8 && !CheckPaletteIndices(data, pixelOffset, infoSize, width, height, bitCount, rowBytes, error))
+        return false;
     return DecodeWithStb("BMP", data, size, static_cast<int>(width), static_cast<int>(height), image, error);
 }
 

@@ -110,6 +110,56 @@ TEST(DecodeImage, PnmSamplesScaleToTheirLargestValue)
     }
 }
 
+namespace {
+
+// A one-row BMP of `bits` per texel with a palette of the given colours
+// (0x00RRGGBB) and the row's bytes as stored.
+Bytes PalettedBmp(int width, int bits, const std::vector<uint32_t>& palette, const Bytes& row)
+{
+    Bytes b;
+    const uint32_t offset = 54 + 4 * static_cast<uint32_t>(palette.size());
+    samples::PutBytes(&b, "BM");
+    samples::Put32(&b, offset + 4);
+    samples::Put32(&b, 0);
+    samples::Put32(&b, offset);
+    samples::Put32(&b, 40);
+    samples::Put32(&b, width);
+    samples::Put32(&b, 1);
+    samples::Put16(&b, 1);
+    samples::Put16(&b, bits);
+    for (int i = 0; i < 6; ++i) samples::Put32(&b, 0);
+    for (uint32_t colour : palette) samples::Put32(&b, colour);
+    b.insert(b.end(), row.begin(), row.end());
+    b.resize(offset + 4, 0);
+    return b;
+}
+
+}  // namespace
+
+TEST(DecodeImage, PalettedBmpLooksUpItsPaletteAndRefusesIndicesPastIt)
+{
+    // Three texels using colours 0, 1, 1 of two; then the same row against a
+    // palette of one colour, whose colour 1 does not exist.
+    const std::vector<uint32_t> two = {0x102030u, 0xA0B0C0u}, one = {0x102030u};
+    const std::vector<uint32_t> expected = {0xFF102030u, 0xFFA0B0C0u, 0xFFA0B0C0u};
+    struct Case {
+        const char* name;
+        int bits;
+        Bytes row;
+    };
+    const Case cases[] = {{"8-bit", 8, {0, 1, 1}}, {"4-bit", 4, {0x01, 0x10}}, {"1-bit", 1, {0x60}}};
+    for (const Case& c : cases) {
+        const DecodedImage decoded = MustDecode(PalettedBmp(3, c.bits, two, c.row));
+        ASSERT_EQ(decoded.texels.size(), 3u) << c.name;
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(decoded.texels[i], expected[i]) << c.name << " texel " << i;
+        const Bytes pastThePalette = PalettedBmp(3, c.bits, one, c.row);
+        DecodedImage refused;
+        std::string error;
+        EXPECT_FALSE(DecodeImage(pastThePalette.data(), pastThePalette.size(), &refused, &error)) << c.name;
+        EXPECT_NE(error.find("palette of 1"), std::string::npos) << error;
+    }
+}
+
 TEST(DecodeImage, PackedTgaRunsRepeatOneTexel)
 {
     const DecodedImage striped = samples::Image(4, 2, {0xFF112233u, 0xFF112233u, 0xFF112233u, 0xFF112233u,  //
