@@ -91,6 +91,8 @@ bool ReadPnmNumber(PnmCursor* c, uint32_t* value)
     return digits > 0;
 }
 
+constexpr uint32_t BMP_FILE_HEADER = 14;  // bytes before the info header
+
 // stb_image reads a BMP palette of as many colours as fit between the
 // headers and the texels (its own count, core headers included) into a
 // table of 256 and looks texel indices up unchecked: an index past the
@@ -98,9 +100,8 @@ bool ReadPnmNumber(PnmCursor* c, uint32_t* value)
 bool CheckPaletteIndices(const uint8_t* data, uint32_t pixelOffset, uint32_t infoSize, int64_t width, int64_t height,
                          uint32_t bitCount, uint64_t rowBytes, std::string* error)
 {
-    constexpr int64_t FILE_HEADER = 14;
-    const int64_t colours = infoSize == 12 ? (int64_t{pixelOffset} - FILE_HEADER - 24) / 3
-                                           : (int64_t{pixelOffset} - FILE_HEADER - infoSize) / 4;
+    const int64_t colours = infoSize == 12 ? (int64_t{pixelOffset} - BMP_FILE_HEADER - 24) / 3
+                                           : (int64_t{pixelOffset} - BMP_FILE_HEADER - infoSize) / 4;
     if (colours < 1 || colours > 256) {
         return ImageError(error, "BMP: palette of " + std::to_string(colours) + " colours, expected 1 to 256");
     }
@@ -168,8 +169,7 @@ bool DecodePnmImage(const uint8_t* data, size_t size, DecodedImage* image, std::
 // uncompressed and bit-field pixels are read.
 bool DecodeBmpImage(const uint8_t* data, size_t size, DecodedImage* image, std::string* error)
 {
-    constexpr size_t FILE_HEADER = 14;
-    if (size < FILE_HEADER + 16) return ImageError(error, "BMP: file of " + std::to_string(size) + " bytes is too short");
+    if (size < BMP_FILE_HEADER + 16) return ImageError(error, "BMP: file of " + std::to_string(size) + " bytes is too short");
     const uint32_t pixelOffset = ReadLe32(data + 10);
     const uint32_t infoSize = ReadLe32(data + 14);
     int64_t width = 0, height = 0;
@@ -179,7 +179,7 @@ bool DecodeBmpImage(const uint8_t* data, size_t size, DecodedImage* image, std::
         height = ReadLe16(data + 20);
         bitCount = ReadLe16(data + 24);
     } else if (infoSize == 40 || infoSize == 56 || infoSize == 108 || infoSize == 124) {
-        if (size < FILE_HEADER + 40) return ImageError(error, "BMP: info header cut short");
+        if (size < BMP_FILE_HEADER + 40) return ImageError(error, "BMP: info header cut short");
         width = static_cast<int32_t>(ReadLe32(data + 18));
         height = static_cast<int32_t>(ReadLe32(data + 22));
         bitCount = ReadLe16(data + 28);
@@ -198,7 +198,7 @@ bool DecodeBmpImage(const uint8_t* data, size_t size, DecodedImage* image, std::
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) {
         return ImageError(error, "BMP: " + std::to_string(bitCount) + " bits per texel, expected 1, 4, 8, 16, 24 or 32");
     }
-    if (pixelOffset < FILE_HEADER + infoSize) {
+    if (pixelOffset < BMP_FILE_HEADER + infoSize) {
         return ImageError(error, "BMP: texels at offset " + std::to_string(pixelOffset) + ", inside the header");
     }
     const uint64_t rowBytes = (uint64_t(width) * bitCount + 31) / 32 * 4;
