@@ -22,8 +22,9 @@ run_suite() {
 bash tools/setup.sh build
 run_suite build
 
-# The sanitizer pass: optimised a little (-O1), as unoptimised instrumented
-# code crawls, with line tables only (reports keep their file and line).  It runs every in-process test; the runs of the scenario tool
+# The sanitizer pass: the simulation optimised a little (-O1), as unoptimised
+# instrumented code crawls, with line tables only (reports keep their file and
+# line); the test programs themselves stay unoptimised, as in every build.  It runs every in-process test; the runs of the scenario tool
 # as a separate program (seconds of rendering each) and the regeneration of
 # the demo data (a determinism check) are left to the first pass, which keeps
 # a whole run on two cores well inside its time.

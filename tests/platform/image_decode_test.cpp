@@ -103,10 +103,7 @@ TEST(DecodeImage, PnmSamplesScaleToTheirLargestValue)
         Bytes file;
         samples::PutBytes(&file, c.header);
         file.insert(file.end(), c.samples.begin(), c.samples.end());
-        const DecodedImage decoded = MustDecode(file);
-        ASSERT_EQ(decoded.texels.size(), c.expected.size()) << c.name;
-        for (size_t i = 0; i < c.expected.size(); ++i)
-            EXPECT_EQ(decoded.texels[i], c.expected[i]) << c.name << " texel " << i;
+        ExpectTexels(samples::Image(static_cast<int>(c.expected.size()), 1, c.expected), MustDecode(file), c.name);
     }
 }
 
@@ -141,7 +138,7 @@ TEST(DecodeImage, PalettedBmpLooksUpItsPaletteAndRefusesIndicesPastIt)
     // Three texels using colours 0, 1, 1 of two; then the same row against a
     // palette of one colour, whose colour 1 does not exist.
     const std::vector<uint32_t> two = {0x102030u, 0xA0B0C0u}, one = {0x102030u};
-    const std::vector<uint32_t> expected = {0xFF102030u, 0xFFA0B0C0u, 0xFFA0B0C0u};
+    const DecodedImage expected = samples::Image(3, 1, {0xFF102030u, 0xFFA0B0C0u, 0xFFA0B0C0u});
     struct Case {
         const char* name;
         int bits;
@@ -149,9 +146,7 @@ TEST(DecodeImage, PalettedBmpLooksUpItsPaletteAndRefusesIndicesPastIt)
     };
     const Case cases[] = {{"8-bit", 8, {0, 1, 1}}, {"4-bit", 4, {0x01, 0x10}}, {"1-bit", 1, {0x60}}};
     for (const Case& c : cases) {
-        const DecodedImage decoded = MustDecode(PalettedBmp(3, c.bits, two, c.row));
-        ASSERT_EQ(decoded.texels.size(), 3u) << c.name;
-        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(decoded.texels[i], expected[i]) << c.name << " texel " << i;
+        ExpectTexels(expected, MustDecode(PalettedBmp(3, c.bits, two, c.row)), c.name);
         const Bytes pastThePalette = PalettedBmp(3, c.bits, one, c.row);
         DecodedImage refused;
         std::string error;
