@@ -225,14 +225,18 @@ bool LoadFramebufferCalls(FramebufferCalls* calls)
 // renderbuffer; 0 without multisampled framebuffer objects.  GL gives at
 // least the count asked for, so every count from 2 up to this one works
 // (llvmpipe has 4 only, and gives it for 2 and 3 as well).
-int MaxSamplesOfCurrentContext()
+int ReadMaxSamples()
 {
-    FramebufferCalls calls;
-    if (!LoadFramebufferCalls(&calls)) return 0;
     GLint samples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &samples);
     DiscardErrors();
     return samples;
+}
+
+int MaxSamplesOfCurrentContext()
+{
+    FramebufferCalls calls;
+    return LoadFramebufferCalls(&calls) ? ReadMaxSamples() : 0;
 }
 
 // Direct3D's rules on a multisampled back buffer that this layer keeps:
@@ -346,14 +350,13 @@ public:
 
     // Draws into a multisampled back buffer of the drawable's size, or
     // straight into the window for D3DMULTISAMPLE_NONE.  Runs once the
-    // display state is applied, so that the drawable has its final size.
+    // display state is applied, so that the drawable has its final size,
+    // on a device without a target (new, or freed by the reset).
     HRESULT UseMultisampling(D3DMULTISAMPLE_TYPE type)
     {
-        FreeTarget();
         if (type == D3DMULTISAMPLE_NONE) return D3D_OK;
         MakeCurrent();
-        if (static_cast<int>(type) > MaxSamplesOfCurrentContext() || !LoadFramebufferCalls(&fb))
-            return D3DERR_NOTAVAILABLE;
+        if (!LoadFramebufferCalls(&fb) || static_cast<int>(type) > ReadMaxSamples()) return D3DERR_NOTAVAILABLE;
         samples = static_cast<int>(type);
         return BuildTarget() ? D3D_OK : D3DERR_NOTAVAILABLE;
     }
