@@ -155,12 +155,7 @@ protected:
         SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
         d3d = Direct3DCreate8(D3D_SDK_VERSION);
         ASSERT_NE(d3d, nullptr);
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.lpszClassName = "Dialog Owner Window";
-        RegisterClassA(&windowClass);  // fails harmlessly when registered by an earlier test
-        window = CreateWindowExA(0, "Dialog Owner Window", "Owner", WS_POPUP | WS_VISIBLE, 0, 0, kWindowWidth,
-                                 kWindowHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        window = MakeDeviceWindow(kWindowWidth, kWindowHeight);
         ASSERT_NE(window, nullptr);
         D3DPRESENT_PARAMETERS p = WindowParameters(kWindowWidth, kWindowHeight);
         p.hDeviceWindow = window;
