@@ -19,15 +19,16 @@ bool LooksLikeSky(uint32_t t)
     return b > r + 30 && b > g;
 }
 
-// Share of sky-coloured texels in a band of rows, as fractions of the height.
-double SkyShare(const DecodedImage& image, double top, double bottom)
+// Share of texels in a box, as fractions of the picture, that `test` accepts.
+template <typename Test>
+double Share(const DecodedImage& image, double left, double top, double right, double bottom, Test test)
 {
-    int sky = 0, count = 0;
+    int hits = 0, count = 0;
     for (int y = static_cast<int>(top * image.height); y < static_cast<int>(bottom * image.height); ++y) {
-        for (int x = 0; x < image.width; ++x, ++count)
-            sky += LooksLikeSky(image.texels[static_cast<size_t>(y) * image.width + x]);
+        for (int x = static_cast<int>(left * image.width); x < static_cast<int>(right * image.width); ++x, ++count)
+            hits += test(image.texels[static_cast<size_t>(y) * image.width + x]);
     }
-    return static_cast<double>(sky) / count;
+    return static_cast<double>(hits) / count;
 }
 
 // Mean difference of two pictures over a box, per colour channel, 0..255.
@@ -62,8 +63,8 @@ TEST(ScenarioRun, ThreeViewsShowSkyAboveTheRoute)
         ASSERT_GT(shot.width, 0) << view;
         // Sky above (the cab's roof and walls hide much of it from the
         // cab view), none at the bottom.
-        EXPECT_GT(SkyShare(shot, 0.0, 0.1), std::string(view) == "cab" ? 0.1 : 0.2) << view;
-        EXPECT_LT(SkyShare(shot, 0.9, 1.0), 0.01) << view;
+        EXPECT_GT(Share(shot, 0.0, 0.0, 1.0, 0.1, LooksLikeSky), std::string(view) == "cab" ? 0.1 : 0.2) << view;
+        EXPECT_LT(Share(shot, 0.0, 0.9, 1.0, 1.0, LooksLikeSky), 0.01) << view;
     }
     EXPECT_NE(shots[0].texels, shots[1].texels);
     EXPECT_NE(shots[1].texels, shots[2].texels);
@@ -74,18 +75,6 @@ bool LooksLikeLogoGold(uint32_t t)
 {
     const int r = (t >> 16) & 0xFF, g = (t >> 8) & 0xFF, b = t & 0xFF;
     return r > 170 && g > 140 && r > b + 60;
-}
-
-// Share of texels in a box, as fractions of the picture, that `test` accepts.
-template <typename Test>
-double Share(const DecodedImage& image, double left, double top, double right, double bottom, Test test)
-{
-    int hits = 0, count = 0;
-    for (int y = static_cast<int>(top * image.height); y < static_cast<int>(bottom * image.height); ++y) {
-        for (int x = static_cast<int>(left * image.width); x < static_cast<int>(right * image.width); ++x, ++count)
-            hits += test(image.texels[static_cast<size_t>(y) * image.width + x]);
-    }
-    return static_cast<double>(hits) / count;
 }
 
 TEST(ScenarioRun, TitleLogoGoesAtTheFirstKey)
@@ -101,9 +90,8 @@ TEST(ScenarioRun, TitleLogoGoesAtTheFirstKey)
     // The very first frame: the sky panorama above the horizon at the right,
     // where the locomotive's boiler leaves the view open, the land below
     // it, and the title logo's gold letters on its dark panel in the middle.
-    const auto sky = [](uint32_t t) { return LooksLikeSky(t); };
     const auto land = [](uint32_t t) { return ((t >> 8) & 0xFF) > (t & 0xFF) + 10; };
-    EXPECT_GT(Share(first, 0.8, 0.0, 1.0, 0.4, sky), 0.6);  // white clouds in the rest
+    EXPECT_GT(Share(first, 0.8, 0.0, 1.0, 0.4, LooksLikeSky), 0.6);  // white clouds in the rest
     EXPECT_GT(Share(first, 0.8, 0.52, 1.0, 0.56, land), 0.5);
     // (The cab's brass fittings behind it are gold as well, but fewer.)
     const double goldFirst = Share(first, 0.33, 0.44, 0.67, 0.56, LooksLikeLogoGold);
