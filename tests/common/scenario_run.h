@@ -24,6 +24,11 @@ constexpr int SCENARIO_SAMPLES_PER_FRAME = 22050 * SCENARIO_FRAME_MS / 1000;
 
 inline bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
 
+// Colour channels of a screenshot texel (0xAARRGGBB), 0..255.
+inline int Red(uint32_t t) { return (t >> 16) & 0xFF; }
+inline int Green(uint32_t t) { return (t >> 8) & 0xFF; }
+inline int Blue(uint32_t t) { return t & 0xFF; }
+
 // Root mean square of the difference of two recorded mixes over frames
 // [firstFrame, lastFrame), as far as both reach; 0 where neither does.
 inline double DifferenceRms(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int firstFrame, int lastFrame)

@@ -33,10 +33,6 @@ std::string PressEachFrame(int first, int count, int code)
 
 uint32_t At(const DecodedImage& image, int x, int y) { return image.texels[static_cast<size_t>(y) * image.width + x]; }
 
-int Red(uint32_t t) { return (t >> 16) & 0xFF; }
-int Green(uint32_t t) { return (t >> 8) & 0xFF; }
-int Blue(uint32_t t) { return t & 0xFF; }
-
 // The locomotive's paint: its dark green and its red frames and buffer
 // beams, colours of neither grass, ballast, sky nor smoke.
 bool LooksLikeLocomotive(uint32_t t)
@@ -50,13 +46,9 @@ bool LooksLikeLocomotive(uint32_t t)
 // The cylinder cocks' vapour drifting past the wheels.
 bool LooksLikeVapour(uint32_t t) { return Red(t) > 215 && Green(t) > 215 && Blue(t) > 215; }
 
-int Channel(uint32_t t, int shift) { return static_cast<int>((t >> shift) & 0xFF); }
-
 bool Differs(uint32_t a, uint32_t b)
 {
-    int sum = 0;
-    for (int shift : {0, 8, 16}) sum += std::abs(Channel(a, shift) - Channel(b, shift));
-    return sum > 60;
+    return std::abs(Red(a) - Red(b)) + std::abs(Green(a) - Green(b)) + std::abs(Blue(a) - Blue(b)) > 60;
 }
 
 // Within the locomotive's outline in `image`: its paint, or a gap in a

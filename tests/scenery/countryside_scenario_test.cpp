@@ -14,6 +14,7 @@
 
 #include "platform/image.h"
 #include "route/route_model.h"
+#include "tests/common/scenario_run.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -69,9 +70,6 @@ DecodedImage OutsideView(const std::vector<ObjectRecord>& objects, const std::ve
     return image;
 }
 
-int Red(uint32_t t) { return (t >> 16) & 0xFF; }
-int Green(uint32_t t) { return (t >> 8) & 0xFF; }
-int Blue(uint32_t t) { return t & 0xFF; }
 int Brightness(uint32_t t) { return Red(t) + Green(t) + Blue(t); }
 
 // The board's yellow ground, and the roof and brick reds of hut and tower.
