@@ -10,8 +10,6 @@ namespace {
 constexpr float PI_F = 3.1415925f;
 constexpr float EPS = 1e-3f;
 
-int Count(IDirect3DVertexBuffer8* b) { return b ? static_cast<int>(b->GetLength() / sizeof(SceneVertex)) : 0; }
-
 bool SamePoint(const SceneVertex& a, const SceneVertex& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // Signed plan area of a strip or fan triangle (x right, z up as seen from
@@ -47,7 +45,7 @@ TEST_F(LandmarkBuild, FillsSlotsZeroToTwenty)
     const int expected[LANDMARK_FILLED_SLOTS] = {168, 168, 168, 168, 58, 60, 36, 48, 48, 48, 24,
                                                  10,  4,   12,  24,  24, 4,  4,  4,  4,  4};
     for (int s = 0; s < LANDMARK_MESH_SLOTS; ++s)
-        EXPECT_EQ(Count(landmarkStorage.landmarkMeshes[s]), s < LANDMARK_FILLED_SLOTS ? expected[s] : 0) << s;
+        EXPECT_EQ(VertexCount(landmarkStorage.landmarkMeshes[s]), s < LANDMARK_FILLED_SLOTS ? expected[s] : 0) << s;
     for (int t = 0; t < 4; ++t) EXPECT_EQ(landmarkStorage.landmarkTextures[t]->GetLevelCount(), 3u) << t;
     EXPECT_EQ(landmarkStorage.landmarkTextures[LANDMARK_ATLAS]->GetLevelCount(), 2u);
     ReleaseLandmarkMeshes();
@@ -212,7 +210,7 @@ protected:
     }
     D3DXVECTOR3 Origin() const
     {
-        const auto t = Calls("SetTransform");
+        const auto t = CallsNamed(device, "SetTransform");
         const D3DXVECTOR3 zero(0, 0, 0);
         D3DXVECTOR3 out;
         D3DXMATRIX m;
@@ -235,8 +233,8 @@ TEST_F(LandmarkDrawing, TypeOneSetsTheHorizonHeightInstead)
     Draw(Landmark(1, 100, 3.5f, 100));
     const auto fan = Vertices(horizonFan);
     for (const SceneVertex& v : fan) EXPECT_EQ(v.y, 3.5f);
-    EXPECT_TRUE(Calls("SetTransform").empty());
-    EXPECT_TRUE(Calls("DrawPrimitive").empty());
+    EXPECT_TRUE(CallsNamed(device, "SetTransform").empty());
+    EXPECT_TRUE(CallsNamed(device, "DrawPrimitive").empty());
     horizonFan->Release();
     horizonFan = nullptr;
 }
@@ -294,7 +292,7 @@ TEST_F(LandmarkDrawing, DrawsEachTypesSlotsWithItsTexturesAndStates)
         ClearRecordedCalls(device);
         Draw(Landmark(c.type, 0, 0, 0));
         EXPECT_EQ(DrawnSlots(), c.slots) << c.type;
-        EXPECT_EQ(Calls("SetTransform").size(), 1u) << c.type;
+        EXPECT_EQ(CallsNamed(device, "SetTransform").size(), 1u) << c.type;
         if (!c.slots.empty()) {
             EXPECT_EQ(DrawOf(c.slots[0])->texture, c.firstTexture) << c.type;
         }

@@ -14,13 +14,6 @@ constexpr float PI_F = 3.1415925f;
 constexpr float EPS = 1e-4f;
 constexpr int32_t S = TEST_CAMERA_SECTION, N = TEST_DRAW_DISTANCE;
 
-void ExpectNear(const D3DXVECTOR3& a, const D3DXVECTOR3& b, float tolerance = EPS)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 D3DXVECTOR3 Plus(D3DXVECTOR3 a, float x, float y, float z) { return D3DXVECTOR3(a.x + x, a.y + y, a.z + z); }
 D3DXVECTOR3 Mean(D3DXVECTOR3 a, D3DXVECTOR3 b) { return D3DXVECTOR3((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2); }
 
@@ -40,7 +33,7 @@ protected:
     std::vector<DWORD> Addressing() const
     {
         std::vector<DWORD> out;
-        for (const RecordedCall* c : Calls("SetTextureStageState"))
+        for (const RecordedCall* c : CallsNamed(device, "SetTextureStageState"))
             if (c->args[1] == D3DTSS_ADDRESSU || c->args[1] == D3DTSS_ADDRESSV) out.push_back(static_cast<DWORD>(c->args[2]));
         return out;
     }
@@ -52,8 +45,8 @@ TEST_F(ObjectDrawing, EmptyRecordSetsNothingAndComesBackUnchanged)
     r.swingPhase = 1.25f;
     const ObjectRecord out = Draw(r, 0.5f);
     EXPECT_EQ(std::memcmp(&out, &r, sizeof r), 0);
-    EXPECT_TRUE(Calls("SetTransform").empty());
-    EXPECT_TRUE(Calls("DrawPrimitive").empty());
+    EXPECT_TRUE(CallsNamed(device, "SetTransform").empty());
+    EXPECT_TRUE(CallsNamed(device, "DrawPrimitive").empty());
 }
 
 // Where each placement puts the model's origin and its +x point (flat
@@ -99,14 +92,14 @@ TEST_F(ObjectDrawing, TypesWithoutMeshesOrOfTheWrongCategoryOnlyPlace)
                                   MakeObject(2, OBJECT_CORNER, S, 2, 0)}) {
         ClearRecordedCalls(device);
         Draw(r);
-        EXPECT_EQ(Calls("SetTransform").size(), 1u) << r.Type;
-        EXPECT_TRUE(Calls("DrawPrimitive").empty()) << r.Type;
+        EXPECT_EQ(CallsNamed(device, "SetTransform").size(), 1u) << r.Type;
+        EXPECT_TRUE(CallsNamed(device, "DrawPrimitive").empty()) << r.Type;
     }
     // A tower placed by type draws under whatever transform the device holds.
     ClearRecordedCalls(device);
     Draw(MakeObject(0, OBJECT_TOWER, S, 4, 0));
-    EXPECT_TRUE(Calls("SetTransform").empty());
-    EXPECT_EQ(Calls("DrawPrimitive").size(), 9u);
+    EXPECT_TRUE(CallsNamed(device, "SetTransform").empty());
+    EXPECT_EQ(CallsNamed(device, "DrawPrimitive").size(), 9u);
 }
 
 TEST_F(ObjectDrawing, TowerCastsItsShadowAndSetsItsStatesBack)
@@ -143,7 +136,7 @@ TEST_F(ObjectDrawing, CornerPieceStandsOnItsBandStrictlyInsideTheWindow)
     for (int32_t z : {S - N, S + N}) {
         ClearRecordedCalls(device);
         Draw(MakeObject(0, OBJECT_CORNER, z, 3, 0));
-        EXPECT_TRUE(Calls("DrawPrimitive").empty()) << z;
+        EXPECT_TRUE(CallsNamed(device, "DrawPrimitive").empty()) << z;
     }
 }
 
@@ -168,7 +161,7 @@ TEST_F(ObjectDrawing, RaisedStripLaysOnePiecePerSectionInsideTheWindow)
     // A strip longer than the route walks the window only.
     ClearRecordedCalls(device);
     Draw(MakeObject(0, OBJECT_RAISED_STRIP, S, 2, 0x7FFFFFFF));
-    EXPECT_EQ(Calls("DrawPrimitive").size(), static_cast<size_t>(2 * N - 1));
+    EXPECT_EQ(CallsNamed(device, "DrawPrimitive").size(), static_cast<size_t>(2 * N - 1));
 }
 
 TEST_F(ObjectDrawing, RaisedStripProfileFollowsTheBand)
@@ -250,7 +243,7 @@ TEST_F(ObjectDrawing, TreeShadowIsLaidOnThePatchWithBorderAddressing)
     // No size, no image: nothing is laid.
     ClearRecordedCalls(device);
     Draw(MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S, 5, 0));
-    EXPECT_TRUE(Calls("DrawPrimitive").empty());
+    EXPECT_TRUE(CallsNamed(device, "DrawPrimitive").empty());
 }
 
 TEST_F(ObjectDrawing, TreesSizeTheirQuadAndCutOutByType)
@@ -294,8 +287,8 @@ TEST_F(ObjectDrawing, FloraAndPondsDrawAsBuilt)
     ClearRecordedCalls(device);
     Draw(MakeObject(1, OBJECT_POND, S, 2, 0));
     EXPECT_EQ(DrawnSlots(), (std::vector<std::string>{"B54", "B55", "B56", "B57"}));
-    EXPECT_EQ(Calls("DrawPrimitive").back()->args[0], static_cast<uint64_t>(D3DPT_TRIANGLEFAN));
-    EXPECT_TRUE(Calls("SetRenderState").empty());
+    EXPECT_EQ(CallsNamed(device, "DrawPrimitive").back()->args[0], static_cast<uint64_t>(D3DPT_TRIANGLEFAN));
+    EXPECT_TRUE(CallsNamed(device, "SetRenderState").empty());
 }
 
 }  // namespace

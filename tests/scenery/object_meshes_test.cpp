@@ -28,8 +28,6 @@ std::map<int, int> ExpectedB()
     return b;
 }
 
-int Count(IDirect3DVertexBuffer8* b) { return b ? static_cast<int>(b->GetLength() / sizeof(SceneVertex)) : 0; }
-
 struct Box {
     float x0, x1, y0, y1, z0, z1;
 };
@@ -62,10 +60,10 @@ TEST_F(ObjectBuild, FillsEveryListedSlotWithItsVertexCount)
     int totalA = 0, totalB = 0;
     for (int s = 0; s < OBJECT_MESH_SLOTS; ++s) {
         const auto a = EXPECTED_A.find(s), b = expectedB.find(s);
-        EXPECT_EQ(Count(objectStorage.objectMeshesA[s]), a == EXPECTED_A.end() ? 0 : a->second) << "A" << s;
-        EXPECT_EQ(Count(objectStorage.objectMeshesB[s]), b == expectedB.end() ? 0 : b->second) << "B" << s;
-        totalA += Count(objectStorage.objectMeshesA[s]);
-        totalB += Count(objectStorage.objectMeshesB[s]);
+        EXPECT_EQ(VertexCount(objectStorage.objectMeshesA[s]), a == EXPECTED_A.end() ? 0 : a->second) << "A" << s;
+        EXPECT_EQ(VertexCount(objectStorage.objectMeshesB[s]), b == expectedB.end() ? 0 : b->second) << "B" << s;
+        totalA += VertexCount(objectStorage.objectMeshesA[s]);
+        totalB += VertexCount(objectStorage.objectMeshesB[s]);
     }
     EXPECT_EQ(totalA, 418);
     EXPECT_EQ(totalB, 1095);

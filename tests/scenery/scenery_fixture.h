@@ -40,17 +40,30 @@ inline D3DXVECTOR3 TestGridPoint(int32_t q, int32_t c)
     return D3DXVECTOR3(static_cast<float>(q - 10), 0.5f + 0.125f * q + 0.0625f * c, static_cast<float>(c - TEST_DRAW_DISTANCE));
 }
 
+// Each coordinate within `tolerance` (metres).
+inline void ExpectNear(const D3DXVECTOR3& a, const D3DXVECTOR3& b, float tolerance = 1e-4f)
+{
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+// Scene vertices a mesh slot holds; 0 for an empty slot.
+inline int VertexCount(IDirect3DVertexBuffer8* b)
+{
+    return b ? static_cast<int>(b->GetLength() / sizeof(SceneVertex)) : 0;
+}
+
 class SceneryDevice : public ::testing::Test {
 protected:
     explicit SceneryDevice(std::set<std::string> leaveOut = {}) : folder_(leaveOut) {}
 
     void SetUp() override
     {
-        SelectDeviceBackEnd(DeviceBackEnd::Recording);
-        d3d = Direct3DCreate8(D3D_SDK_VERSION);
-        ASSERT_NE(d3d, nullptr);
-        D3DPRESENT_PARAMETERS p = WindowParameters(640, 480);
-        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p, &device), S_OK);
+        recording_.emplace(WindowParameters(640, 480), D3DCREATE_SOFTWARE_VERTEXPROCESSING);
+        ASSERT_NE(recording_->d3d, nullptr);
+        ASSERT_EQ(recording_->created, S_OK);
+        device = recording_->device;
         for (int32_t q = 0; q < WINDOW_ROWS; ++q)
             for (int32_t c = 0; c < WINDOW_ENTRIES; ++c) window->windowGrid[q][c] = TestGridPoint(q, c);
         for (int32_t t = 0; t < WINDOW_TRACKBED_ROWS; ++t)
@@ -66,12 +79,9 @@ protected:
         ReleaseObjectMeshes();
         ReleaseLandmarkMeshes();
         BindTrackTables(nullptr, nullptr);
-        if (device) device->Release();
-        if (d3d) d3d->Release();
-        SelectDeviceBackEnd(DeviceBackEnd::OpenGL);
+        recording_.reset();
     }
 
-    std::vector<const RecordedCall*> Calls(const std::string& name) const { return CallsNamed(device, name.c_str()); }
     // "A13", "B22", "L4" for the buffer of a draw, "?" for another.
     static std::string SlotName(const RecordedCall& c)
     {
@@ -87,12 +97,12 @@ protected:
     std::vector<std::string> DrawnSlots() const
     {
         std::vector<std::string> out;
-        for (const RecordedCall* c : Calls("DrawPrimitive")) out.push_back(SlotName(*c));
+        for (const RecordedCall* c : CallsNamed(device, "DrawPrimitive")) out.push_back(SlotName(*c));
         return out;
     }
     const RecordedCall* DrawOf(const std::string& slot) const
     {
-        for (const RecordedCall* c : Calls("DrawPrimitive"))
+        for (const RecordedCall* c : CallsNamed(device, "DrawPrimitive"))
             if (SlotName(*c) == slot) return c;
         return nullptr;
     }
@@ -100,7 +110,7 @@ protected:
     std::optional<DWORD> LastState(D3DRENDERSTATETYPE state) const
     {
         std::optional<DWORD> value;
-        for (const RecordedCall* c : Calls("SetRenderState"))
+        for (const RecordedCall* c : CallsNamed(device, "SetRenderState"))
             if (c->args[0] == state) value = static_cast<DWORD>(c->args[1]);
         return value;
     }
@@ -108,7 +118,7 @@ protected:
     std::vector<DWORD> StateHistory(D3DRENDERSTATETYPE state) const
     {
         std::vector<DWORD> out;
-        for (const RecordedCall* c : Calls("SetRenderState"))
+        for (const RecordedCall* c : CallsNamed(device, "SetRenderState"))
             if (c->args[0] == state) out.push_back(static_cast<DWORD>(c->args[1]));
         return out;
     }
@@ -131,8 +141,8 @@ protected:
 
     DemoResources resources_;
     DemoWorkingFolder folder_;
-    IDirect3D8* d3d = nullptr;
-    IDirect3DDevice8* device = nullptr;
+    std::optional<RecordingDevice> recording_;
+    IDirect3DDevice8* device = nullptr;  // recording_'s
     std::unique_ptr<RouteModel> route = std::make_unique<RouteModel>();
     std::unique_ptr<CameraWindow> window = std::make_unique<CameraWindow>();
     D3DXMATRIX world;

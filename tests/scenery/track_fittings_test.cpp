@@ -6,13 +6,6 @@ constexpr float PI_F = 3.1415925f;
 constexpr float EPS = 1e-4f;
 constexpr int32_t S = TEST_CAMERA_SECTION, N = TEST_DRAW_DISTANCE;
 
-void ExpectNear(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
-{
-    EXPECT_NEAR(a.x, b.x, EPS);
-    EXPECT_NEAR(a.y, b.y, EPS);
-    EXPECT_NEAR(a.z, b.z, EPS);
-}
-
 class TrackFittings : public SceneryDevice {
 protected:
     void SetUp() override
@@ -74,8 +67,8 @@ TEST_F(TrackFittings, BufferStopStandsOnTheDiagonalsMiddle)
         EXPECT_NEAR(Place(rail, D3DXVECTOR3(0, 0, 0.5f)).z - Place(rail, D3DXVECTOR3(0, 0, 0)).z, code == 48 ? 0.5f : -0.5f, EPS);
         // Culling is off for the open outlines only.
         EXPECT_EQ(StateHistory(D3DRS_CULLMODE), (std::vector<DWORD>{D3DCULL_NONE, D3DCULL_CCW}));
-        EXPECT_EQ(Calls("SetRenderState").size(), 2u);
-        const auto transforms = Calls("SetTransform");
+        EXPECT_EQ(CallsNamed(device, "SetRenderState").size(), 2u);
+        const auto transforms = CallsNamed(device, "SetTransform");
         ASSERT_EQ(transforms.size(), 2u);
         for (int i = 0; i < 16; ++i)
             EXPECT_EQ(transforms.back()->args[1 + i], static_cast<uint64_t>(FloatToStateBits(world.m[i / 4][i % 4])));
