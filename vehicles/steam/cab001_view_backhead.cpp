@@ -32,7 +32,7 @@ void PlateHalf(MeshWriter& out, float side)
     };
     pair(0.185f, RADIUS, PLATE_Z, 0.5664f, 1.0f);
     for (int i = 0; i <= 8; ++i) {
-        const float a = CabStepAngle(i, 16, 0);
+        const float a = RingAngle(i, 16, 0);
         const float z = i <= 4 ? PLATE_Z : PLATE_Z + 0.005f * static_cast<float>(i - 4);
         pair(AXIS_Y + RADIUS * std::sin(a), RADIUS * std::cos(a), z, 0.5545f * std::cos(a),
              0.567f * (1.0f - std::sin(a)));
@@ -143,7 +143,7 @@ constexpr float HOUSING_X0 = 0.097f, HOUSING_X1 = 0.116f;
 void HousingMantle(MeshWriter& out)
 {
     for (int i = 0; i <= 6; ++i) {
-        const float a = -CabStepAngle(i, 6, 0);
+        const float a = -RingAngle(i, 6, 0);
         const float y = HOUSING_Y + HOUSING_R * std::cos(a), z = HOUSING_Z + HOUSING_R * std::sin(a);
         const float u = 0.5577f + 0.0163f * static_cast<float>(i);
         out.Put(V3{HOUSING_X0, y, z}, ZERO_NORMAL, u, 0.3796f);
@@ -154,7 +154,7 @@ void HousingDisc(MeshWriter& out, float x, bool axisFirst, float u)
 {
     const V3 axis{x, HOUSING_Y, HOUSING_Z};
     for (int i = 0; i <= 12; ++i) {
-        const float a = -CabStepAngle(i, 6, 0);
+        const float a = -RingAngle(i, 6, 0);
         const V3 rim{x, HOUSING_Y + HOUSING_R * std::cos(a), HOUSING_Z + HOUSING_R * std::sin(a)};
         out.Put(axisFirst ? axis : rim, ZERO_NORMAL, u, 0.0078f);
         out.Put(axisFirst ? rim : axis, ZERO_NORMAL, u, 0.0078f);

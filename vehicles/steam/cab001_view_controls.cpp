@@ -65,7 +65,7 @@ constexpr float HANDLE_Y = 0.0155f;
 void WheelDisc(MeshWriter& out)
 {
     for (int i = 0; i <= 24; ++i) {
-        const float a = CabStepAngle(i, 12, 0);
+        const float a = RingAngle(i, 12, 0);
         out.Put(V3{WHEEL_R * std::cos(a), WHEEL_R * std::sin(a), 0}, ZERO_NORMAL, WHEEL_U, WHEEL_V);
         out.Put(V3{0, 0, 0}, ZERO_NORMAL, WHEEL_U_HUB, WHEEL_V);
     }
@@ -73,7 +73,7 @@ void WheelDisc(MeshWriter& out)
 void WheelRim(MeshWriter& out)
 {
     for (int i = 0; i <= 24; ++i) {
-        const float a = CabStepAngle(i, 12, 0), c = std::cos(a), s = std::sin(a);
+        const float a = RingAngle(i, 12, 0), c = std::cos(a), s = std::sin(a);
         out.Put(V3{WHEEL_R * c, WHEEL_R * s, WHEEL_DEPTH}, V3{c, s, 0}, WHEEL_U, WHEEL_V);
         out.Put(V3{WHEEL_R * c, WHEEL_R * s, 0}, V3{c, s, 0}, WHEEL_U, WHEEL_V);
     }
@@ -81,7 +81,7 @@ void WheelRim(MeshWriter& out)
 void HandleBase(MeshWriter& out)
 {
     for (int i = 0; i <= 6; ++i) {
-        const float a = CabStepAngle(i, 3, 0);
+        const float a = RingAngle(i, 3, 0);
         out.Put(V3{0.0025f * std::cos(a), HANDLE_Y + 0.0025f * std::sin(a), -0.0001f}, ZERO_NORMAL, WHEEL_U, WHEEL_V);
         out.Put(V3{0, HANDLE_Y, -0.0001f}, ZERO_NORMAL, WHEEL_U, WHEEL_V);
     }
@@ -89,7 +89,7 @@ void HandleBase(MeshWriter& out)
 void HandleKnob(MeshWriter& out)
 {
     for (int i = 0; i <= 6; ++i) {
-        const float a = CabStepAngle(i, 3, 0), c = std::cos(a), s = std::sin(a);
+        const float a = RingAngle(i, 3, 0), c = std::cos(a), s = std::sin(a);
         out.Put(V3{0.0015f * c, HANDLE_Y + 0.0015f * s, -0.0125f}, V3{c, s, 0}, WHEEL_U, WHEEL_V);
         out.Put(V3{0.0012f * c, HANDLE_Y + 0.0012f * s, -0.0001f}, V3{c, s, 0}, WHEEL_U, WHEEL_V);
     }
@@ -180,7 +180,7 @@ void BrakeEdge(MeshWriter& out)
 void BrakeGrip(MeshWriter& out)
 {
     for (int i = 0; i <= 6; ++i) {
-        const float a = CabStepAngle(i, 3, 0), c = std::cos(a), s = std::sin(a);
+        const float a = RingAngle(i, 3, 0), c = std::cos(a), s = std::sin(a);
         const V3 n{c, 0, s};
         out.Put(V3{-0.016f + 0.0011f * c, -0.0245f, 0.0011f * s}, n, BRAKE_U, BRAKE_V_FRONT);
         out.Put(V3{-0.016f + 0.0009f * c, -0.0145f, 0.0009f * s}, n, BRAKE_U, BRAKE_V_FRONT);

@@ -62,7 +62,7 @@ void HandleArm(MeshWriter& out)
 void HandleGrip(MeshWriter& out)
 {
     for (int k = 0; k <= 6; ++k) {
-        const float a = CabStepAngle(k, 3, 0);
+        const float a = RingAngle(k, 3, 0);
         const float c = std::cos(a), s = std::sin(a);
         const V3 n{c, 0, s};
         const float u = 0.1076f + 0.0136f * static_cast<float>(k);
@@ -227,7 +227,7 @@ void HandleBar(MeshWriter& out)
 void DoorHandleGrip(MeshWriter& out)
 {
     for (int k = 0; k <= 6; ++k) {
-        const float a = CabStepAngle(k, 3, 0);
+        const float a = RingAngle(k, 3, 0);
         const float c = std::cos(a), s = std::sin(a);
         const V3 n{0, c, s};
         out.Put(V3{-0.065f, 0.0094f + 0.0013f * c, 0.0013f * s}, n, 0.3072f, 0.0431f);
@@ -256,7 +256,7 @@ void Hump(MeshWriter& out)
     for (int k = 0; k <= 9; ++k) {
         // Ten arc points, 0 to 160 degrees by 20: the top point (80) serves
         // both the right and the left front vertex, so there is none at 180.
-        const float a = CabStepAngle(k <= 4 ? k : k - 1, 9, 0);
+        const float a = RingAngle(k <= 4 ? k : k - 1, 9, 0);
         const float side = k <= 4 ? 1.0f : -1.0f;
         out.Put(V3{side * HUMP_RADIUS, HUMP_FRONT_Y, FRONT_Z}, ZERO_NORMAL, k <= 4 ? U_RIGHT : U_LEFT, V_FRONT);
         out.Put(V3{HUMP_RADIUS * std::cos(a), AXIS_Y + HUMP_RADIUS * std::sin(a), REAR_Z}, ZERO_NORMAL,

@@ -178,7 +178,7 @@ void CylinderMantle(MeshWriter& out)
 {
     constexpr float R = 0.0056f;
     for (int i = 0; i <= 12; ++i) {
-        const float a = CabStepAngle(i, 6, CYL_START);
+        const float a = RingAngle(i, 6, CYL_START);
         const V3 n = CarriesNormal(i) ? NY_POS : ZERO_NORMAL;
         const float u = 0.6582f + static_cast<float>(i) * 0.3418f / 12.0f;
         out.Put(CylinderPoint(a, R, CYL_FOOT), n, u, 0.4512f);
@@ -189,7 +189,7 @@ void CylinderMantle(MeshWriter& out)
 void CylinderCollar(MeshWriter& out)
 {
     for (int i = 0; i <= 12; ++i) {
-        const float a = CabStepAngle(i, 6, CYL_START);
+        const float a = RingAngle(i, 6, CYL_START);
         const V3 n = CarriesNormal(i) ? NY_POS : ZERO_NORMAL;
         out.Put(CylinderPoint(a, 0.006f, CYL_COLLAR), n, 0.8047f, 0.1309f);
         out.Put(CylinderPoint(a, 0.0052f, CYL_TOP), n, 0.6582f, 0.1309f);

@@ -88,12 +88,6 @@ void MirrorPairs(MeshWriter& out, std::span<const CabVertex> pairs, V3 facing);
 void Quad4(MeshWriter& out, V3 a, V3 b, V3 c, V3 d, V3 normal, float ua, float va, float ub, float vb, float uc,
            float vc, float ud, float vd);
 
-// Angle of loop step i: i x pi / divisions + start, in single precision.
-inline float CabStepAngle(int i, int divisions, float start)
-{
-    return static_cast<float>(i) * LOCO_PI / static_cast<float>(divisions) + start;
-}
-
 // Locks a slot's buffer whole and hands its vertices to `edit(vertices,
 // count)`; an empty slot or a failed lock leaves it as it was.
 template <typename Edit>
