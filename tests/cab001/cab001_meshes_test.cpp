@@ -16,9 +16,6 @@ protected:
 };
 
 V3 Pos(const SceneVertex& v) { return V3{v.x, v.y, v.z}; }
-V3 Sub(V3 a, V3 b) { return V3{a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 Cross(V3 a, V3 b) { return V3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // The side triangle k of a strip shows, as the device winds it.
 V3 StripTriangleNormal(const std::vector<SceneVertex>& v, int k)

@@ -24,10 +24,6 @@ HRESULT BuildSlot(IDirect3DDevice8* device, const Cab001MeshSlot& slot, IDirect3
     });
 }
 
-V3 Sub(V3 a, V3 b) { return V3{a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 Cross(V3 a, V3 b) { return V3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 }  // namespace
 
 std::span<const Cab001MeshSlot> Cab001MeshTable(int group)

@@ -5,10 +5,7 @@
 namespace {
 
 V3 Add(V3 a, V3 b) { return V3{a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3 Sub(V3 a, V3 b) { return V3{a.x - b.x, a.y - b.y, a.z - b.z}; }
 V3 Scale(V3 a, float s) { return V3{a.x * s, a.y * s, a.z * s}; }
-V3 Cross(V3 a, V3 b) { return V3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace

@@ -18,6 +18,10 @@ struct V3 {
     float x, y, z;
 };
 
+inline V3 Sub(V3 a, V3 b) { return V3{a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline V3 Cross(V3 a, V3 b) { return V3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline float Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
 // Angle of ring point i with steps of pi / divisions from `start`, computed
 // in single precision in the order i x pi / divisions + start.
 inline float RingAngle(int i, int divisions, float start)
