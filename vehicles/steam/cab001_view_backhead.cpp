@@ -13,8 +13,6 @@ constexpr V3 TOWARD_DRIVER{0, 0, -1};
 constexpr float PLATE_Z = -0.2602f;
 constexpr float PANEL_Z = -0.2708f;  // face of the gauge panels and centre plate
 
-CabVertex Vx(float x, float y, float z, float u, float v, V3 n = ZERO_NORMAL) { return CabVertex{{x, y, z}, n, u, v}; }
-
 // --- plate halves (0, 1): a pair per height from the centre line to the
 // edge; the crown leans back 0.005 a step over its last four steps.
 void PlateHalf(MeshWriter& out, float side)

@@ -10,8 +10,6 @@
 
 namespace {
 
-CabVertex Vx(float x, float y, float z, float u, float v, V3 n = ZERO_NORMAL) { return CabVertex{{x, y, z}, n, u, v}; }
-
 // --- reverser quadrant (43, 44), in cab space: an arc about the lever's
 // pivot (y 0.275, z -0.27) from 3 pi / 8 above the driver's direction down
 // to level with the pivot.

@@ -14,8 +14,6 @@ namespace {
 
 constexpr V3 TOWARD_DRIVER{0, 0, -1};
 
-CabVertex Vx(float x, float y, float z, float u, float v, V3 n = ZERO_NORMAL) { return CabVertex{{x, y, z}, n, u, v}; }
-
 // A flat quad at z facing the driver: (least x, least y), (least x,
 // greatest y), (greatest x, least y), (greatest x, greatest y); u with x,
 // v falling as y rises.

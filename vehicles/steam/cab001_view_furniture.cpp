@@ -10,8 +10,6 @@
 
 namespace {
 
-CabVertex Vx(float x, float y, float z, float u, float v, V3 n = ZERO_NORMAL) { return CabVertex{{x, y, z}, n, u, v}; }
-
 // u 0 on the centre line, where the left plate's picture (cab001c) ends.
 void RightFrontPlate(MeshWriter& out)
 {

@@ -42,8 +42,6 @@ constexpr V3 DOWN{0, -1, 0};
 constexpr V3 UP{0, 1, 0};
 constexpr V3 LEFT_NORMAL{-1, 0, 0};
 
-CabVertex Vx(float x, float y, float z, float u, float v, V3 n = ZERO_NORMAL) { return CabVertex{{x, y, z}, n, u, v}; }
-
 // --- rain strips (0, 1) -------------------------------------------------------
 // Profile from the wall outward and down; the first two stations run the
 // whole length between the side glass panes, the lowest edge a little less.

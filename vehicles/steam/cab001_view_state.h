@@ -71,6 +71,8 @@ struct CabVertex {
     float u, v;
 };
 
+inline CabVertex Vx(float x, float y, float z, float u, float v, V3 n = ZERO_NORMAL) { return CabVertex{{x, y, z}, n, u, v}; }
+
 // Writes a strip made of vertex pairs so that its faces show toward
 // `facing`: when the first triangle with area shows the other way, both
 // vertices of every pair are swapped.  The pairs' order is kept.
