@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t SILENT = -10000;
-constexpr int32_t FULL = 0;
 constexpr float LEVEL_SPEED_CAP = 50;  // mph: faster counts as 50 in every level
 constexpr int32_t DISTANCE_STEP = -50; // per section, unit of height and unit of lateral distance
 constexpr int32_t STEAM_DISTANCE_WEIGHT = 3;
@@ -100,7 +98,7 @@ float DecadesBelowFull(float share)
 // level: a chuff near standstill can add up to a few hundredths above 0.
 void SetLevel(IDirectSoundBuffer8* buffer, int32_t volume)
 {
-    if (buffer) buffer->SetVolume(volume < SILENT ? SILENT : (volume > FULL ? FULL : volume));
+    if (buffer) buffer->SetVolume(volume < SOUND_SILENT ? SOUND_SILENT : (volume > SOUND_FULL ? SOUND_FULL : volume));
 }
 void SetPitch(IDirectSoundBuffer8* buffer, int32_t frequency)
 {
@@ -122,7 +120,7 @@ int32_t SteamLevel(const TrainState& train, float h)
 {
     int32_t s;
     if (!train.steamSoundOn) {
-        s = SILENT;
+        s = SOUND_SILENT;
     } else if (train.steamRelease) {
         s = Truncate(DecadesBelowFull(1 - h / LEVEL_SPEED_CAP) * RELEASE_LEVEL);
     } else {
@@ -131,7 +129,7 @@ int32_t SteamLevel(const TrainState& train, float h)
         s = Truncate(std::log10(100 * l * (1 - h / LEVEL_SPEED_CAP) + 1) * 2000 - 5000);
     }
     if (s < STEAM_SANDER_BELOW) {
-        const int32_t sander = Truncate(SANDER_LEVEL * train.sander) + SILENT;
+        const int32_t sander = Truncate(SANDER_LEVEL * train.sander) + SOUND_SILENT;
         if (s < sander) s = sander;
     }
     return s;
@@ -145,11 +143,11 @@ void UpdateBrakeLevels(Loco001Instance& loco, const TrainState& train, float h)
         loco.brake1Volume = Fade(loco.brake1Volume, BRAKE_FADE);
         loco.brake2Volume = Fade(loco.brake2Volume, BRAKE_FADE);
     } else if (h < BRAKE_SPEED_SPLIT) {
-        loco.brake1Volume = Truncate(p * 5000 * (1 - h / 150) * ((60 + h) / 80) + SILENT + BRAKE1_OFFSET);
-        loco.brake2Volume = Truncate(p * 5000 * (1 - h / BRAKE_SPEED_SPLIT) + SILENT);
+        loco.brake1Volume = Truncate(p * 5000 * (1 - h / 150) * ((60 + h) / 80) + SOUND_SILENT + BRAKE1_OFFSET);
+        loco.brake2Volume = Truncate(p * 5000 * (1 - h / BRAKE_SPEED_SPLIT) + SOUND_SILENT);
     } else {
-        loco.brake1Volume = Truncate(p * 5000 * (1 - h / 150) + SILENT + BRAKE1_OFFSET);
-        loco.brake2Volume = SILENT;
+        loco.brake1Volume = Truncate(p * 5000 * (1 - h / 150) + SOUND_SILENT + BRAKE1_OFFSET);
+        loco.brake2Volume = SOUND_SILENT;
     }
 }
 
@@ -188,7 +186,7 @@ void UpdateWhistle(Loco001Instance& loco, const TrainState& train, const Vehicle
         loco.whistleVolume = 0;
         if (loco.whistlePitchDrop > 0)
             loco.whistlePitchDrop -= Truncate(WHISTLE_DROP_DECAY * dt * static_cast<float>(loco.whistlePitchDrop));
-    } else if (loco.whistleVolume > SILENT) {
+    } else if (loco.whistleVolume > SOUND_SILENT) {
         loco.whistleVolume -= Truncate(WHISTLE_FADE * dt);
     }
     SetPitch(loco.whistleBuffer, pitch - loco.whistlePitchDrop);
@@ -245,7 +243,7 @@ void UpdateRailJoints(Loco001Instance& loco, const TrainState& train, const Soun
     }
 
     const float speed = std::fabs(train.speed);
-    int32_t level = SILENT;
+    int32_t level = SOUND_SILENT;
     if (speed >= 1) {
         level = CLICK_PER_HEIGHT * std::abs(Truncate(listener.height)) +
                 CLICK_PER_LATERAL * std::abs(Truncate(listener.lateral)) + CLICK_PER_SECTION * apart + CLICK_OFFSET;
