@@ -10,13 +10,13 @@
 #include "vehicles/steam/cab001_view_parts.h"
 #include "vehicles/steam/cab001_view_state.h"
 #include "vehicles/steam/loco001.h"
+#include "vehicles/vehicle_placing.h"
 #include "vehicles/matrix_shorthands.h"
 
 namespace {
 
 constexpr int CAB_POINT = 9;        // the locomotive's track point that carries the cab
 constexpr float LIFT = 0.0225f;     // the cab's origin above its lane point
-constexpr float HALF_TURN = 3.1415925f;
 constexpr DWORD ALPHA_REF_DEFAULT = 64;
 
 D3DXMATRIX At(V3 p) { return Translation(p.x, p.y, p.z); }
@@ -290,26 +290,15 @@ void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState
                       IDirect3DTexture8* cabgen2, TrainState train, VehicleState vehicle, float frameTime,
                       int32_t drawDistance)
 {
-    // Placement and window test.
+    // Placement, window test and cab matrix; a reversed locomotive's cab is
+    // turned round.
     const VehiclePlacement p = GetLoco001Placement(vehicle.instance, CAB_POINT);
-    const int32_t entry = p.section - (camera.section - drawDistance);
-    if (entry <= 0 || entry >= 2 * drawDistance) return;
-
-    // Cab matrix: the lane point of the entry, lifted, moved by the curve's
-    // bulge; a reversed locomotive's cab is turned round.
-    ViewState q{};
-    q.lane = p.lane;
-    q.section = entry;
-    q.fraction = p.fraction;
-    const D3DXVECTOR3 lanePoint = ComputeLanePoint(q);
-    const bool forward = vehicle.orientation == 1;
-    const float yaw = forward ? p.yaw : p.yaw + HALF_TURN;
-    const float pitch = forward ? p.pitch : -p.pitch;
     D3DXMATRIX world;
     static_assert(sizeof world == sizeof worldMatrix);
     world = *reinterpret_cast<const D3DXMATRIX*>(&worldMatrix);
-    const D3DXMATRIX cab = RotationX(pitch) * RotationY(yaw) *
-                           At(V3{lanePoint.x + p.bulgeX, lanePoint.y + LIFT, lanePoint.z + p.bulgeZ}) * world;
+    D3DXMATRIX cab;
+    float yaw = 0;
+    if (!PlaceGroup(p, camera, drawDistance, vehicle.orientation != 1, LIFT, world, &cab, &yaw)) return;
 
     const CabDrawer d{device, cab, cabgen1, cabgen2};
     const bool seatLeft = vehicle.cabSide * vehicle.orientation == -1;
