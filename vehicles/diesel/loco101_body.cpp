@@ -318,7 +318,7 @@ Mesh FanRing()
 {
     Mesh m;
     for (int i = 0; i < FAN_POINTS; ++i) {
-        const float a = Loco101Angle(i, 8.0f, -1.5707963f);
+        const float a = RingAngle(i, 8, -1.5707963f);
         const float c = std::cos(a), s = std::sin(a);
         Put(m, {FAN_R * c, RAISED_ROOF, FAN_Z + FAN_R * s}, {c, 0, s}, FLAT_U, 0.0078f);
         Put(m, {FAN_R * c, FAN_TOP, FAN_Z + FAN_R * s}, {c, 0, s}, FLAT_U, 0.0078f);
@@ -332,7 +332,7 @@ Mesh FanDisc(float imageTurn)
     Mesh m;
     Put(m, {0, FAN_TOP, FAN_Z}, UP, FAN_U, FAN_V);
     for (int i = 0; i < FAN_POINTS; ++i) {
-        const float a = Loco101Angle(i, 8.0f, 0.0f);
+        const float a = RingAngle(i, 8, 0.0f);
         Put(m, {FAN_R * std::cos(a), FAN_TOP, FAN_Z - FAN_R * std::sin(a)}, UP,
             FAN_U + FAN_IMAGE_U * std::cos(a + imageTurn), FAN_V + FAN_IMAGE_V * std::sin(a + imageTurn));
     }

@@ -30,9 +30,3 @@ enum class MirrorOrder {
 Mesh MirroredX(Mesh mesh, MirrorOrder order);
 Mesh MirroredZ(Mesh mesh, MirrorOrder order);
 
-// Ring angle i of a division of pi, in single precision as
-// i x pi / divisions + start.
-inline float Loco101Angle(int i, float divisions, float start)
-{
-    return static_cast<float>(i) * LOCO_PI / divisions + start;
-}

@@ -37,7 +37,7 @@ Mesh WheelRing(bool flange)
 {
     Mesh m;
     for (int i = 0; i < RING_POINTS; ++i) {
-        const float a = Loco101Angle(i, 12.0f, 0.0f);
+        const float a = RingAngle(i, 12, 0.0f);
         const float s = std::sin(a), c = std::cos(a);
         const V3 n{0, s, c};
         if (flange) {
@@ -297,7 +297,7 @@ Mesh CylinderCap(bool front)
     Mesh m;
     Put(m, {CYLINDER_X, CYLINDER_Y, z}, {}, FLAT_U, 0.0703f);
     for (int i = 0; i < CYLINDER_RIM; ++i) {
-        const float step = Loco101Angle(i, 4.0f, 0.0f);
+        const float step = RingAngle(i, 4, 0.0f);
         const float a = front ? -1.5707963f + step : -1.5707963f - step;
         Put(m, CylinderRim(a, z), {}, FLAT_U, 0.0703f);
     }
@@ -308,7 +308,7 @@ Mesh CylinderMantle()
 {
     Mesh m;
     for (int i = 0; i < CYLINDER_RIM; ++i) {
-        const float a = -1.5707963f + Loco101Angle(i, 4.0f, 0.0f);
+        const float a = -1.5707963f + RingAngle(i, 4, 0.0f);
         const V3 n = i == 2 ? V3{1, 0, 0} : V3{};
         const float v = i < 2 ? 0.9883f : 0.9766f;
         Put(m, CylinderRim(a, CYLINDER_FRONT), n, 0.0f, v);
