@@ -634,11 +634,6 @@ void ShadowPart(MeshWriter& out)
     for (int k = 0; k < N; ++k) out.Put(V3{0, 0, 0}, V3{0, 0, 0}, FLAT_U, 0.0215f);
 }
 
-template <Mesh (*Make)()>
-void Part(MeshWriter& out)
-{
-    Emit(out, Make());
-}
 Mesh RightHosePlate() { return MovedX(HosePlate(), HOSE_SHIFT); }
 Mesh RightHoseRim() { return MovedX(HoseRim(), HOSE_SHIFT); }
 Mesh RearRightHosePlate() { return Turned(HosePlate()); }

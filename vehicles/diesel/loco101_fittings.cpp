@@ -286,11 +286,6 @@ Mesh Hose()
     return Mesh(band, band + 8);
 }
 
-template <Mesh (*Make)()>
-void Part(MeshWriter& out)
-{
-    Emit(out, Make());
-}
 template <Mesh (*Make)(Hoop), Hoop H>
 void HoopPart(MeshWriter& out)
 {

@@ -14,6 +14,13 @@ inline void Put(Mesh& m, V3 p, V3 n, float u, float v) { m.push_back(SceneVertex
 // Writes a composed part into its buffer.
 void Emit(MeshWriter& out, const Mesh& mesh);
 
+// A part's builder from a function that composes its mesh.
+template <Mesh (*Make)()>
+void Part(MeshWriter& out)
+{
+    Emit(out, Make());
+}
+
 // Half a turn about the vertical: (x, y, z) to (-x, y, -z), the normal
 // likewise, the same order, u and v.
 Mesh Turned(Mesh mesh);

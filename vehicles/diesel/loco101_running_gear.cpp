@@ -421,12 +421,6 @@ Mesh BlockInside()
     return m;
 }
 
-template <Mesh (*Make)()>
-void Part(MeshWriter& out)
-{
-    Emit(out, Make());
-}
-
 Mesh Wheel0() { return WheelSquare(WHEEL_FACE_X, WHEEL_FACE_HALF, WHEEL_FACE_HALF, -WHEEL_FACE_HALF, {-1, 0, 0}, 0.7959f, 0.8574f); }
 Mesh Wheel1() { return WheelSquare(0, FLANGE_RADIUS, -FLANGE_RADIUS, FLANGE_RADIUS, {}, 0.9209f, 0.9824f); }
 Mesh Wheel2() { return WheelSquare(0, FLANGE_RADIUS, FLANGE_RADIUS, -FLANGE_RADIUS, {-1, 0, 0}, 0.9199f, 0.8584f); }
