@@ -631,7 +631,7 @@ Mesh Shelf()
 template <int N>
 void ShadowPart(MeshWriter& out)
 {
-    for (int k = 0; k < N; ++k) out.Put(V3{0, 0, 0}, V3{0, 0, 0}, FLAT_U, 0.0215f);
+    Placeholder(out, N, FlatColour(FLAT_U, 0.0215f));
 }
 
 Mesh RightHosePlate() { return MovedX(HosePlate(), HOSE_SHIFT); }
