@@ -11,9 +11,10 @@
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
 #include "route/track_pose.h"
+#include "vehicles/diesel/loco101.h"
 #include "vehicles/particles.h"
 
-constexpr int LOCO101_INSTANCES = 5;
+constexpr int LOCO101_INSTANCES = LOCO101_POOL;
 constexpr int LOCO101_POINTS = 7;         // track points per instance
 constexpr int LOCO101_AXLES = 6;          // points 0, 1, 2, 4, 5, 6
 constexpr int LOCO101_PART_SLOTS = 150;   // vertex-buffer slots of the model
