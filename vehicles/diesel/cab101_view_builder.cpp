@@ -1,6 +1,9 @@
 // Building and releasing the diesel cab's device objects: the texture
 // "cab101a", then the 141 model buffers, shell C0..C63, control stand
 // A0..A59 and furniture B0..B16, in that order.
+#include <array>
+#include <span>
+
 #include "vehicles/diesel/cab101_view.h"
 #include "vehicles/diesel/cab101_view_parts.h"
 #include "vehicles/device_objects.h"
@@ -39,22 +42,36 @@ IDirect3DVertexBuffer8** Cab101Buffers(int array)
     }
 }
 
+namespace {
+
+// The part tables of one array, in lookup order.
+std::array<std::span<const Cab101Part>, 2> Cab101Tables(int array)
+{
+    switch (array) {
+    case CAB101_SHELL: return {Cab101ShellParts(), Cab101FittingParts()};
+    case CAB101_CONTROLS: return {Cab101ControlParts(), {}};
+    case CAB101_FURNITURE: return {Cab101FurnitureParts(), {}};
+    default: return {};
+    }
+}
+
+}  // namespace
+
 const Cab101Part* FindCab101Part(int array, int slot)
 {
-    std::span<const Cab101Part> tables[2];
-    switch (array) {
-    case CAB101_SHELL:
-        tables[0] = Cab101ShellParts();
-        tables[1] = Cab101FittingParts();
-        break;
-    case CAB101_CONTROLS: tables[0] = Cab101ControlParts(); break;
-    case CAB101_FURNITURE: tables[0] = Cab101FurnitureParts(); break;
-    default: return nullptr;
-    }
-    for (std::span<const Cab101Part> table : tables)
-        for (const Cab101Part& part : table)
-            if (part.slot == slot) return &part;
-    return nullptr;
+    // Indexed by array and slot and filled on first use: every draw looks its
+    // part up.  The first table entry of a slot wins.
+    using Slots = std::array<const Cab101Part*, CAB101_SLOTS>;
+    static const std::array<Slots, CAB101_ARRAYS> bySlot = [] {
+        std::array<Slots, CAB101_ARRAYS> table{};
+        for (int a = 0; a < CAB101_ARRAYS; ++a)
+            for (std::span<const Cab101Part> parts : Cab101Tables(a))
+                for (const Cab101Part& part : parts)
+                    if (part.slot >= 0 && part.slot < CAB101_SLOTS && !table[a][part.slot]) table[a][part.slot] = &part;
+        return table;
+    }();
+    if (array < 0 || array >= CAB101_ARRAYS || slot < 0 || slot >= CAB101_SLOTS) return nullptr;
+    return bySlot[array][slot];
 }
 
 HRESULT BuildCab101View(IDirect3DDevice8* device, IDirectSound8*)

@@ -1,6 +1,8 @@
 // Building and releasing the diesel locomotive's device objects: per
 // instance its four sounds and its exhaust buffer, the texture "Loco101a",
 // and the 125 model parts.
+#include <array>
+
 #include "vehicles/diesel/loco101.h"
 #include "vehicles/diesel/loco101_parts.h"
 #include "vehicles/diesel/loco101_state.h"
@@ -74,8 +76,14 @@ void ReleaseLoco101()
 
 const Loco101Part* FindLoco101Part(int slot)
 {
-    for (auto group : {Loco101RunningGearParts(), Loco101BodyParts(), Loco101FittingParts()})
-        for (const Loco101Part& part : group)
-            if (part.slot == slot) return &part;
-    return nullptr;
+    // Indexed by slot and filled on first use: every draw looks its part up.
+    // The first table entry of a slot wins.
+    static const std::array<const Loco101Part*, LOCO101_PART_SLOTS> bySlot = [] {
+        std::array<const Loco101Part*, LOCO101_PART_SLOTS> table{};
+        for (auto group : {Loco101RunningGearParts(), Loco101BodyParts(), Loco101FittingParts()})
+            for (const Loco101Part& part : group)
+                if (part.slot >= 0 && part.slot < LOCO101_PART_SLOTS && !table[part.slot]) table[part.slot] = &part;
+        return table;
+    }();
+    return slot >= 0 && slot < LOCO101_PART_SLOTS ? bySlot[slot] : nullptr;
 }
