@@ -171,7 +171,7 @@ SceneVertex* LockSceneVertices(IDirect3DVertexBuffer8* buffer, int32_t count)
 {
     if (buffer == nullptr || buffer->GetLength() < static_cast<UINT>(count) * sizeof(SceneVertex)) return nullptr;
     BYTE* data = nullptr;
-    if (FAILED(buffer->Lock(0, 0, &data, 0))) return nullptr;
+    if (FAILED(buffer->Lock(0, 0, &data, 0)) || data == nullptr) return nullptr;
     return reinterpret_cast<SceneVertex*>(data);
 }
 

@@ -70,7 +70,9 @@ HRESULT BuildCameraWindow(ViewState camera, int32_t drawDistance, float sunShado
                           CameraWindowBuffers buffers);
 
 // Locks a whole scene buffer for rewriting: its vertices, or null when the
-// buffer is missing, holds fewer than `count` vertices or cannot be locked.
+// buffer is missing, holds fewer than `count` vertices or cannot be locked
+// (a lock that succeeds without a pointer counts as failed); Unlock() after
+// writing.
 SceneVertex* LockSceneVertices(IDirect3DVertexBuffer8* buffer, int32_t count);
 
 // Half-row h of the window at entry e, h in half rows across the bed: an

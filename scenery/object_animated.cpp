@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/random.h"
+#include "route/camera_window.h"
 #include "route/track_pose.h"
 #include "scenery/object_draw.h"
 #include "scenery/object_meshes.h"
@@ -73,7 +74,7 @@ void DrawStripSection(const ObjectDrawContext& c, const ObjectRecord& r, int32_t
         end1 = RAMP_PROFILE;
     }
     IDirect3DVertexBuffer8* buffer = s.objectMeshesA[slot];
-    SceneVertex* v = LockVertices(buffer, STRIP_PIECE_VERTICES);
+    SceneVertex* v = LockSceneVertices(buffer, STRIP_PIECE_VERTICES);
     if (v == nullptr) return;
     WriteEnd(v, 0, end0, q.c0, q.c2, LIP_SHARE * (q.c2.x - q.c0.x), LIP_SHARE * (q.c2.z - q.c0.z));
     WriteEnd(v, 1, end1, q.c1, q.c3, LIP_SHARE * (q.c3.x - q.c1.x), LIP_SHARE * (q.c3.z - q.c1.z));
@@ -98,7 +99,7 @@ constexpr int BLADE_BANDS = 6;
 
 void SetBladeV(IDirect3DVertexBuffer8* blade, float v)
 {
-    if (SceneVertex* vertices = LockVertices(blade, BLADE_VERTICES)) {
+    if (SceneVertex* vertices = LockSceneVertices(blade, BLADE_VERTICES)) {
         for (int i = 0; i < BLADE_VERTICES; ++i) vertices[i].v = v;
         blade->Unlock();
     }
@@ -180,7 +181,7 @@ void DrawTreeShadow(const ObjectDrawContext& c, const ObjectRecord& r)
     const PatchPoints3x3 patch = SampleTerrainPatch3x3(r.X, WindowColumn(c, r.Z));
     constexpr int STRIP_ORDER[TREE_SHADOW_VERTICES] = {0, 1, 3, 4, 6, 7, 8, 7, 5, 4, 2, 1};
     IDirect3DVertexBuffer8* buffer = s.objectMeshesA[A_TREE_SHADOW];
-    SceneVertex* v = LockVertices(buffer, TREE_SHADOW_VERTICES);
+    SceneVertex* v = LockSceneVertices(buffer, TREE_SHADOW_VERTICES);
     if (v == nullptr) return;
     for (int i = 0; i < TREE_SHADOW_VERTICES; ++i) {
         const int point = STRIP_ORDER[i], row = point / 3, column = point % 3;
@@ -212,7 +213,7 @@ void DrawTree(const ObjectDrawContext& c, const ObjectRecord& r)
     const float size = static_cast<float>(r.Size);
     const float w = (tall ? TALL_HALF : BROAD_HALF) * size;
     const float foot = tall ? -TALL_SINK : 0.0f, top = tall ? TALL_HEIGHT * size : w;
-    if (SceneVertex* v = LockVertices(buffer, TREE_VERTICES)) {
+    if (SceneVertex* v = LockSceneVertices(buffer, TREE_VERTICES)) {
         const float xy[TREE_VERTICES][2] = {{-w, foot}, {-w, top}, {w, foot}, {w, top}};
         for (int i = 0; i < TREE_VERTICES; ++i) v[i].x = xy[i][0], v[i].y = xy[i][1], v[i].z = 0;
         buffer->Unlock();

@@ -84,7 +84,7 @@ void DrawCornerPiece(const ObjectDrawContext& c, const ObjectRecord& r)
                                  .Move((q.c0.x + q.c3.x) / 2, (q.c0.y + q.c3.y) / 2 + CORNER_RAISE, (q.c0.z + q.c3.z) / 2)
                                  .Then(c.world);
     c.device->SetTransform(D3DTS_WORLD, &world);
-    if (SceneVertex* v = LockVertices(s.objectMeshesA[A_CORNER_SHADOW], 6)) {
+    if (SceneVertex* v = LockSceneVertices(s.objectMeshesA[A_CORNER_SHADOW], 6)) {
         const Vec3 o = ShadowOffset(c, r, CORNER_WALL_HEIGHT);
         for (int k = 1; k < 6; k += 2) {
             v[k].x = v[k - 1].x + o.x;
@@ -120,19 +120,19 @@ void WriteTowerShadows(const ObjectDrawContext& c, const ObjectRecord& r)
 {
     const ObjectStorage& s = objectStorage;
     const Vec3 s1 = ShadowOffset(c, r, TOWER_SHAFT_TOP), s2 = ShadowOffset(c, r, TOWER_BOX_TOP);
-    if (SceneVertex* v = LockVertices(s.objectMeshesA[A_TOWER_WALL_SHADOW], 10)) {
+    if (SceneVertex* v = LockSceneVertices(s.objectMeshesA[A_TOWER_WALL_SHADOW], 10)) {
         for (int j = 0; j < 5; ++j) {
             Set(v[2 * j], SquareCorner(j, TOWER_BOX_HALF, SHADOW_LIFT), s1);
             Set(v[2 * j + 1], SquareCorner(j, TOWER_BOX_HALF, SHADOW_LIFT), s2);
         }
         s.objectMeshesA[A_TOWER_WALL_SHADOW]->Unlock();
     }
-    if (SceneVertex* v = LockVertices(s.objectMeshesA[A_TOWER_ROOF_SHADOW], 4)) {
+    if (SceneVertex* v = LockSceneVertices(s.objectMeshesA[A_TOWER_ROOF_SHADOW], 4)) {
         constexpr int ROOF_ORDER[4] = {1, 0, 2, 3};  // (-,+), (+,+), (-,-), (+,-)
         for (int i = 0; i < 4; ++i) Set(v[i], SquareCorner(ROOF_ORDER[i], TOWER_BOX_HALF, SHADOW_LIFT), s2);
         s.objectMeshesA[A_TOWER_ROOF_SHADOW]->Unlock();
     }
-    if (SceneVertex* v = LockVertices(s.objectMeshesA[A_TOWER_SHAFT_SHADOW], 10)) {
+    if (SceneVertex* v = LockSceneVertices(s.objectMeshesA[A_TOWER_SHAFT_SHADOW], 10)) {
         for (int j = 0; j < 5; ++j) Set(v[2 * j + 1], SquareCorner(j, TOWER_SHAFT_HALF, SHAFT_SHADOW_LIFT), s1);
         s.objectMeshesA[A_TOWER_SHAFT_SHADOW]->Unlock();
     }

@@ -16,14 +16,6 @@ HRESULT BuildMeshSlot(IDirect3DDevice8* device, const MeshSlot& slot, IDirect3DV
     });
 }
 
-SceneVertex* LockVertices(IDirect3DVertexBuffer8* buffer, int count)
-{
-    if (buffer == nullptr || buffer->GetLength() < static_cast<UINT>(count) * SCENE_VERTEX_STRIDE) return nullptr;
-    BYTE* data = nullptr;
-    if (FAILED(buffer->Lock(0, 0, &data, 0)) || data == nullptr) return nullptr;
-    return reinterpret_cast<SceneVertex*>(data);
-}
-
 void DrawWholeBuffer(IDirect3DDevice8* device, IDirect3DVertexBuffer8* buffer, D3DPRIMITIVETYPE primitive)
 {
     if (buffer == nullptr) return;

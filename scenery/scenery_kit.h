@@ -54,10 +54,6 @@ struct MeshSlot {
 // stays in *buffer either way, for the release.
 HRESULT BuildMeshSlot(IDirect3DDevice8* device, const MeshSlot& slot, IDirect3DVertexBuffer8** buffer);
 
-// The buffer's vertices locked for rewriting, or null when it is missing,
-// too short or cannot be locked; Unlock() after writing.
-SceneVertex* LockVertices(IDirect3DVertexBuffer8* buffer, int count);
-
 // Draws the whole buffer from vertex 0 as one strip or fan: its vertex
 // count less 2 triangles.  A missing buffer draws nothing.
 void DrawWholeBuffer(IDirect3DDevice8* device, IDirect3DVertexBuffer8* buffer, D3DPRIMITIVETYPE primitive);
