@@ -93,7 +93,6 @@ constexpr float SWING_AMPLITUDE_STEP = 0.015f;
 constexpr float ROTOR_RATE = 2.0f;            // radians per second with head and vane aligned
 constexpr float HEAD_ANGLE_SCALE = 0.01f;     // Size is the head's angle off the vane in 0.01 rad
 constexpr float APEX_Y = 0.8f, APEX_Z = 0.5f; // the head frame's origin in the object frame
-constexpr float PLAIN_BLADE_V = 0.0371f;
 constexpr float BAND_BLADE_V = 0.002f, BAND_BLADE_STEP = 0.0059f;
 constexpr int BLADE_BANDS = 6;
 

@@ -19,10 +19,7 @@ namespace {
 
 constexpr float GRID_LIFT = 0.001f;            // grid objects stand just above the terrain
 constexpr float CORNER_RAISE = 0.1f;           // a corner piece stands on a raised strip
-constexpr float CORNER_WALL_HEIGHT = 0.1667f;
-constexpr float TOWER_SHAFT_TOP = 1.3333f, TOWER_BOX_TOP = 1.5937f;
-constexpr float TOWER_BOX_HALF = 0.3255f, TOWER_SHAFT_HALF = 0.1953f;
-constexpr float SHADOW_LIFT = 0.003f, SHAFT_SHADOW_LIFT = 0.0015f;
+constexpr float SHAFT_SHADOW_LIFT = 0.0015f;
 
 // The placement of Categories 1 and 2 (false for any other category, which
 // places nothing).
@@ -85,7 +82,7 @@ void DrawCornerPiece(const ObjectDrawContext& c, const ObjectRecord& r)
                                  .Then(c.world);
     c.device->SetTransform(D3DTS_WORLD, &world);
     if (SceneVertex* v = LockSceneVertices(s.objectMeshesA[A_CORNER_SHADOW], 6)) {
-        const Vec3 o = ShadowOffset(c, r, CORNER_WALL_HEIGHT);
+        const Vec3 o = ShadowOffset(c, r, CORNER_HEIGHT);
         for (int k = 1; k < 6; k += 2) {
             v[k].x = v[k - 1].x + o.x;
             v[k].y = v[k - 1].y;
@@ -101,12 +98,6 @@ void DrawCornerPiece(const ObjectDrawContext& c, const ObjectRecord& r)
     Draw(c, s.objectMeshesA[A_CORNER_WALL_2]);
 }
 
-// The square of half-side h: corner j of (+,+), (-,+), (-,-), (+,-), (+,+).
-Vec3 SquareCorner(int j, float h, float y)
-{
-    constexpr float SX[5] = {+1, -1, -1, +1, +1}, SZ[5] = {+1, +1, -1, -1, +1};
-    return Vec3{SX[j] * h, y, SZ[j] * h};
-}
 void Set(SceneVertex& v, Vec3 p, Vec3 offset)
 {
     v.x = p.x + offset.x;
@@ -122,18 +113,18 @@ void WriteTowerShadows(const ObjectDrawContext& c, const ObjectRecord& r)
     const Vec3 s1 = ShadowOffset(c, r, TOWER_SHAFT_TOP), s2 = ShadowOffset(c, r, TOWER_BOX_TOP);
     if (SceneVertex* v = LockSceneVertices(s.objectMeshesA[A_TOWER_WALL_SHADOW], 10)) {
         for (int j = 0; j < 5; ++j) {
-            Set(v[2 * j], SquareCorner(j, TOWER_BOX_HALF, SHADOW_LIFT), s1);
-            Set(v[2 * j + 1], SquareCorner(j, TOWER_BOX_HALF, SHADOW_LIFT), s2);
+            Set(v[2 * j], RingCorner(j, TOWER_BOX_HALF, SHADOW_LIFT), s1);
+            Set(v[2 * j + 1], RingCorner(j, TOWER_BOX_HALF, SHADOW_LIFT), s2);
         }
         s.objectMeshesA[A_TOWER_WALL_SHADOW]->Unlock();
     }
     if (SceneVertex* v = LockSceneVertices(s.objectMeshesA[A_TOWER_ROOF_SHADOW], 4)) {
         constexpr int ROOF_ORDER[4] = {1, 0, 2, 3};  // (-,+), (+,+), (-,-), (+,-)
-        for (int i = 0; i < 4; ++i) Set(v[i], SquareCorner(ROOF_ORDER[i], TOWER_BOX_HALF, SHADOW_LIFT), s2);
+        for (int i = 0; i < 4; ++i) Set(v[i], RingCorner(ROOF_ORDER[i], TOWER_BOX_HALF, SHADOW_LIFT), s2);
         s.objectMeshesA[A_TOWER_ROOF_SHADOW]->Unlock();
     }
     if (SceneVertex* v = LockSceneVertices(s.objectMeshesA[A_TOWER_SHAFT_SHADOW], 10)) {
-        for (int j = 0; j < 5; ++j) Set(v[2 * j + 1], SquareCorner(j, TOWER_SHAFT_HALF, SHAFT_SHADOW_LIFT), s1);
+        for (int j = 0; j < 5; ++j) Set(v[2 * j + 1], RingCorner(j, TOWER_SHAFT_HALF, SHAFT_SHADOW_LIFT), s1);
         s.objectMeshesA[A_TOWER_SHAFT_SHADOW]->Unlock();
     }
 }

@@ -98,4 +98,18 @@ constexpr int STRIP_PROFILE_POINTS = 12;
 constexpr int TREE_SHADOW_VERTICES = 12;
 constexpr int TREE_VERTICES = 4;
 
+// The tower of type 103, model units: a square shaft carrying a square box.
+constexpr float TOWER_SHAFT_HALF = 0.1953f;   // shaft 0.3906 wide
+constexpr float TOWER_SHAFT_TOP = 1.3333f;
+constexpr float TOWER_BOX_HALF = 0.3255f;     // box 0.651 wide
+constexpr float TOWER_BOX_TOP = 1.5937f;
+constexpr float SHADOW_LIFT = 0.003f;         // ground shadows just above the terrain
+constexpr float CORNER_HEIGHT = 0.1667f;      // wall height of the corner piece of type 102
+constexpr float PLAIN_BLADE_V = 0.0371f;      // v of a wind-pump blade without a band
+
+// The corner ring (+,+), (-,+), (-,-), (+,-), (+,+) by the signs of x and z.
+constexpr float RING_SIGN_X[5] = {+1, -1, -1, +1, +1};
+constexpr float RING_SIGN_Z[5] = {+1, +1, -1, -1, +1};
+inline Vec3 RingCorner(int j, float half, float y) { return Vec3{RING_SIGN_X[j] * half, y, RING_SIGN_Z[j] * half}; }
+
 }  // namespace scenery

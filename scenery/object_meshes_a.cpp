@@ -14,19 +14,8 @@ namespace {
 
 // --- tower of type 103 -------------------------------------------------------
 
-constexpr float SHAFT_HALF = 0.1953f;   // shaft 0.3906 wide
-constexpr float SHAFT_TOP = 1.3333f;
-constexpr float BOX_HALF = 0.3255f;     // box 0.651 wide
-constexpr float BOX_TOP = 1.5937f;
-constexpr float SHADOW_LIFT = 0.003f;   // ground shadows just above the terrain
-
-// The corner ring (+,+), (-,+), (-,-), (+,-) by the signs of x and z, and
-// the outward normal of the face that starts at each corner.
-constexpr float RING_SIGN_X[5] = {+1, -1, -1, +1, +1};
-constexpr float RING_SIGN_Z[5] = {+1, +1, -1, -1, +1};
+// The outward normal of the face that starts at each corner of the ring.
 constexpr Vec3 RING_FACE_NORMAL[4] = {{0, 0, 1}, {-1, 0, 0}, {0, 0, -1}, {1, 0, 0}};
-
-Vec3 RingCorner(int j, float half, float y) { return Vec3{RING_SIGN_X[j] * half, y, RING_SIGN_Z[j] * half}; }
 
 // Four faces of a square prism: foot and top at each face's first corner,
 // then at its second.
@@ -57,7 +46,7 @@ void TowerShaftShadow(VertexSink& out)
 {
     constexpr float U[5] = {0.3281f, 0.4726f, 0.3281f, 0.4726f, 0.3281f};
     for (int j = 0; j < 5; ++j) {
-        const Vec3 foot = RingCorner(j, SHAFT_HALF, SHADOW_LIFT);
+        const Vec3 foot = RingCorner(j, TOWER_SHAFT_HALF, SHADOW_LIFT);
         out.Put(foot, NO_NORMAL, U[j], 0.5f);
         out.Put(foot, NO_NORMAL, U[j], 0.0f);
     }
@@ -65,20 +54,20 @@ void TowerShaftShadow(VertexSink& out)
 
 void TowerFloor(VertexSink& out)
 {
-    out.Put(Vec3{+BOX_HALF, SHAFT_TOP, +BOX_HALF}, NO_NORMAL, 0.7578f, 0.4434f);
-    out.Put(Vec3{-BOX_HALF, SHAFT_TOP, +BOX_HALF}, NO_NORMAL, 0.7578f, 0.1992f);
-    out.Put(Vec3{+BOX_HALF, SHAFT_TOP, -BOX_HALF}, NO_NORMAL, 1.0000f, 0.4434f);
-    out.Put(Vec3{-BOX_HALF, SHAFT_TOP, -BOX_HALF}, NO_NORMAL, 1.0000f, 0.1992f);
+    out.Put(Vec3{+TOWER_BOX_HALF, TOWER_SHAFT_TOP, +TOWER_BOX_HALF}, NO_NORMAL, 0.7578f, 0.4434f);
+    out.Put(Vec3{-TOWER_BOX_HALF, TOWER_SHAFT_TOP, +TOWER_BOX_HALF}, NO_NORMAL, 0.7578f, 0.1992f);
+    out.Put(Vec3{+TOWER_BOX_HALF, TOWER_SHAFT_TOP, -TOWER_BOX_HALF}, NO_NORMAL, 1.0000f, 0.4434f);
+    out.Put(Vec3{-TOWER_BOX_HALF, TOWER_SHAFT_TOP, -TOWER_BOX_HALF}, NO_NORMAL, 1.0000f, 0.1992f);
 }
 
-void TowerBoxSides(VertexSink& out) { FaceRing(out, BOX_HALF, SHAFT_TOP, BOX_TOP, 0.5098f, 1.0f, 0.1973f, 0.0f); }
+void TowerBoxSides(VertexSink& out) { FaceRing(out, TOWER_BOX_HALF, TOWER_SHAFT_TOP, TOWER_BOX_TOP, 0.5098f, 1.0f, 0.1973f, 0.0f); }
 
 void TowerRoof(VertexSink& out)
 {
-    out.Put(Vec3{-BOX_HALF, BOX_TOP, +BOX_HALF}, UP, 0.5098f, 0.4454f);
-    out.Put(Vec3{+BOX_HALF, BOX_TOP, +BOX_HALF}, UP, 0.5098f, 0.1992f);
-    out.Put(Vec3{-BOX_HALF, BOX_TOP, -BOX_HALF}, UP, 0.7559f, 0.4454f);
-    out.Put(Vec3{+BOX_HALF, BOX_TOP, -BOX_HALF}, UP, 0.7559f, 0.1992f);
+    out.Put(Vec3{-TOWER_BOX_HALF, TOWER_BOX_TOP, +TOWER_BOX_HALF}, UP, 0.5098f, 0.4454f);
+    out.Put(Vec3{+TOWER_BOX_HALF, TOWER_BOX_TOP, +TOWER_BOX_HALF}, UP, 0.5098f, 0.1992f);
+    out.Put(Vec3{-TOWER_BOX_HALF, TOWER_BOX_TOP, -TOWER_BOX_HALF}, UP, 0.7559f, 0.4454f);
+    out.Put(Vec3{+TOWER_BOX_HALF, TOWER_BOX_TOP, -TOWER_BOX_HALF}, UP, 0.7559f, 0.1992f);
 }
 
 // The four walls, then the same walls wound the other way with zero
@@ -86,12 +75,12 @@ void TowerRoof(VertexSink& out)
 void TowerShaft(VertexSink& out)
 {
     constexpr float SHAFT_U = 0.291f;
-    FaceRing(out, SHAFT_HALF, 0.0f, SHAFT_TOP, 0.0f, SHAFT_U, 1.0f, 0.0f);
+    FaceRing(out, TOWER_SHAFT_HALF, 0.0f, TOWER_SHAFT_TOP, 0.0f, SHAFT_U, 1.0f, 0.0f);
     constexpr int BACK_ORDER[5] = {0, 3, 2, 1, 0};  // (+,+), (+,-), (-,-), (-,+), (+,+)
     for (int k = 0; k < 5; ++k) {
         const float u = (k % 2 == 0) ? SHAFT_U : 0.0f;
-        out.Put(RingCorner(BACK_ORDER[k], SHAFT_HALF, 0.0f), NO_NORMAL, u, 1.0f);
-        out.Put(RingCorner(BACK_ORDER[k], SHAFT_HALF, SHAFT_TOP), NO_NORMAL, u, 0.0f);
+        out.Put(RingCorner(BACK_ORDER[k], TOWER_SHAFT_HALF, 0.0f), NO_NORMAL, u, 1.0f);
+        out.Put(RingCorner(BACK_ORDER[k], TOWER_SHAFT_HALF, TOWER_SHAFT_TOP), NO_NORMAL, u, 0.0f);
     }
 }
 
@@ -123,7 +112,7 @@ void TowerPipe(VertexSink& out)
         const float c = std::cos(a), s = std::sin(a);
         const Vec3 n{c, 0, s};
         out.Put(Vec3{AXIS_X + RADIUS * c, 0, AXIS_Z + RADIUS * s}, n, 0.9766f, 0.9922f);
-        out.Put(Vec3{AXIS_X + RADIUS * c, BOX_TOP, AXIS_Z + RADIUS * s}, n, 0.9766f, 0.9922f);
+        out.Put(Vec3{AXIS_X + RADIUS * c, TOWER_BOX_TOP, AXIS_Z + RADIUS * s}, n, 0.9766f, 0.9922f);
     }
 }
 
@@ -206,7 +195,6 @@ void StripLast(VertexSink& out) { StripPieceMesh(out, StripPiece::Last); }
 // --- corner piece of type 102 --------------------------------------------------
 
 constexpr float CORNER_END = 0.1457f;     // wall ends at (-0.1457, +-0.1457)
-constexpr float CORNER_HEIGHT = 0.1667f;
 constexpr float CORNER_LEDGE = 0.1303f;
 
 void CornerWall(VertexSink& out, Vec3 e1, Vec3 e2, Vec3 frontNormal, Vec3 backNormal)

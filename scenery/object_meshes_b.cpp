@@ -317,7 +317,6 @@ void HeadSides(VertexSink& out)
 
 constexpr float BLADE_FIRST_ANGLE = 0.1745f, BLADE_STEP = 0.3491f, BLADE_HALF_ANGLE = 0.1309f;
 constexpr float BLADE_ROOT = 0.0556f, BLADE_TIP = 0.1667f;
-constexpr float PLAIN_BLADE_V = 0.0371f;
 
 // Blade b's centre angle, accumulated in single precision as the rotor's
 // blades were laid out one after another.

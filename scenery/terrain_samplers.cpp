@@ -4,6 +4,7 @@
 
 #include "route/camera_window.h"
 #include "route/track_pose.h"
+#include "scenery/scenery_kit.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ D3DXVECTOR3 HalfRow(const CameraWindow& w, int32_t h, int32_t c)
     const D3DXVECTOR3& a = w.windowGrid[h / 2][c];
     if (h % 2 == 0) return a;
     const D3DXVECTOR3& b = w.windowGrid[h / 2 + 1][c];
-    return D3DXVECTOR3((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+    return scenery::Mid(a, b);
 }
 
 }  // namespace

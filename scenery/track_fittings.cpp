@@ -49,7 +49,7 @@ bool AnchorFor(int32_t code, const QuadCorners& q, float heading, FittingAnchor*
         return true;
     case LANE_END_PUSH_UP:    // the stop runs from the tile's middle toward its end
     case LANE_END_PUSH_DOWN:  // toward its start
-        *out = {D3DXVECTOR3((q.c0.x + q.c3.x) / 2, (q.c0.y + q.c3.y) / 2, (q.c0.z + q.c3.z) / 2),
+        *out = {Mid(q.c0, q.c3),
                 code == LANE_END_PUSH_UP ? straight : turned};
         return true;
     default:
