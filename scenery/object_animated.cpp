@@ -37,11 +37,6 @@ constexpr ProfilePoint RAMP_PROFILE[STRIP_PROFILE_POINTS] = {
     {-0.5f, 0.00f}, {0.5f, 0.00f},  {0.5f, 0.00f},   {0.5f, -0.01f}, {0.5f, 0.00f},  {0.5f, 0.00f},  // b side
 };
 
-D3DXVECTOR3 Mid(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
-{
-    return D3DXVECTOR3((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
-}
-
 // Writes the profile of one end into every second vertex from `first`.
 void WriteEnd(SceneVertex* v, int first, const ProfilePoint* profile, const D3DXVECTOR3& a, const D3DXVECTOR3& b,
               float dx, float dz)

@@ -76,10 +76,8 @@ void DrawCornerPiece(const ObjectDrawContext& c, const ObjectRecord& r)
     if (!(c.cameraSection - c.drawDistance < r.Z && r.Z < c.cameraSection + c.drawDistance)) return;
     const ObjectStorage& s = objectStorage;
     const QuadCorners q = SampleTrackBandQuad(r.X, WindowColumn(c, r.Z));
-    const D3DXMATRIX world = Transform()
-                                 .RotY(-r.Orientation)
-                                 .Move((q.c0.x + q.c3.x) / 2, (q.c0.y + q.c3.y) / 2 + CORNER_RAISE, (q.c0.z + q.c3.z) / 2)
-                                 .Then(c.world);
+    const D3DXVECTOR3 m = Mid(q.c0, q.c3);
+    const D3DXMATRIX world = Transform().RotY(-r.Orientation).Move(m.x, m.y + CORNER_RAISE, m.z).Then(c.world);
     c.device->SetTransform(D3DTS_WORLD, &world);
     if (SceneVertex* v = LockSceneVertices(s.objectMeshesA[A_CORNER_SHADOW], 6)) {
         const Vec3 o = ShadowOffset(c, r, CORNER_HEIGHT);

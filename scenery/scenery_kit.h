@@ -32,6 +32,12 @@ struct Vec3 {
 constexpr Vec3 NO_NORMAL{0, 0, 0};
 constexpr Vec3 UP{0, 1, 0};
 
+// The point halfway between a and b, component by component.
+inline D3DXVECTOR3 Mid(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
+{
+    return D3DXVECTOR3((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+}
+
 // The vertices of one buffer, in the order they are written.
 struct VertexSink {
     std::vector<SceneVertex> vertices;
