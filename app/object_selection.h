@@ -10,7 +10,6 @@
 
 #include "route/route_model.h"
 
-constexpr int32_t OBJECT_TREE_SHADOW = 201;     // drawn by the shadow pass only
 constexpr int32_t TREE_SHADOW_DISTANCE = 25;    // sections each side of the camera
 
 // Indices first..last (inclusive) of the occupied records with

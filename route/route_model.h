@@ -96,6 +96,9 @@ struct ObjectRecord {
     int32_t reserved60;
 };
 
+// The Type of a tree's ground shadow, drawn by the shadow pass only.
+constexpr int32_t OBJECT_TREE_SHADOW = 201;
+
 // "5.dtb": one distant landmark.
 struct LandmarkRecord {
     uint8_t Billboard;       // 0 = turned by Orientation, nonzero = faces the camera

@@ -206,7 +206,7 @@ ObjectRecord DrawObject(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewSta
     case OBJECT_POND:
         DrawPond(c);
         break;
-    case OBJECT_TREE_SHADOW_TYPE:
+    case OBJECT_TREE_SHADOW:
         if (byType) DrawTreeShadow(c, object);
         break;
     case OBJECT_FLORA_SMALL:

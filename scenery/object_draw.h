@@ -21,7 +21,6 @@ enum ObjectType : int32_t {
     OBJECT_POND = 107,
     OBJECT_HUT_FIRST = 108,           // 108..110, one roof colour each
     OBJECT_HUT_LAST = 110,
-    OBJECT_TREE_SHADOW_TYPE = 201,
     OBJECT_TREE_FIRST = 202,          // 202..213 broad pictures 1..6, 214..225 tall pictures 7..12
     OBJECT_TREE_TALL_FIRST = 214,
     OBJECT_TREE_LAST = 225,

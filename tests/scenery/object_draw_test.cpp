@@ -88,7 +88,7 @@ TEST_F(ObjectDrawing, PlacesGridAndTrackRecords)
 TEST_F(ObjectDrawing, TypesWithoutMeshesOrOfTheWrongCategoryOnlyPlace)
 {
     for (const ObjectRecord& r : {MakeObject(1, 150, S, 4, 0), MakeObject(1, OBJECT_RAISED_STRIP, S, 2, 3),
-                                  MakeObject(2, OBJECT_TREE_SHADOW_TYPE, S, 4, 50),
+                                  MakeObject(2, OBJECT_TREE_SHADOW, S, 4, 50),
                                   MakeObject(2, OBJECT_CORNER, S, 2, 0)}) {
         ClearRecordedCalls(device);
         Draw(r);
@@ -225,7 +225,7 @@ TEST_F(ObjectDrawing, WindPumpWithoutAmplitudeStandsUntilItsFirstWrap)
 
 TEST_F(ObjectDrawing, TreeShadowIsLaidOnThePatchWithBorderAddressing)
 {
-    ObjectRecord r = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S + 1, 5, 50);
+    ObjectRecord r = MakeObject(0, OBJECT_TREE_SHADOW, S + 1, 5, 50);
     r.Y = 2.0f;
     Draw(r);
     const RecordedCall* patch = DrawOf("A20");
@@ -242,7 +242,7 @@ TEST_F(ObjectDrawing, TreeShadowIsLaidOnThePatchWithBorderAddressing)
                                                 D3DTADDRESS_MIRROR}));
     // No size, no image: nothing is laid.
     ClearRecordedCalls(device);
-    Draw(MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S, 5, 0));
+    Draw(MakeObject(0, OBJECT_TREE_SHADOW, S, 5, 0));
     EXPECT_TRUE(CallsNamed(device, "DrawPrimitive").empty());
 }
 
@@ -310,10 +310,10 @@ TEST_F(ObjectDrawing, FramePassesKeepTheAnimationInTheTable)
     app->camera.view = camera;
     app->frame.frameTime = 0.25f;
     ObjectRecord* table = app->route.objects;
-    table[0] = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S - 25, 5, 50);
+    table[0] = MakeObject(0, OBJECT_TREE_SHADOW, S - 25, 5, 50);
     table[1] = MakeObject(1, OBJECT_WIND_PUMP_PLAIN, S, 4, 0);
-    table[2] = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S + 25, 5, 50);
-    table[3] = MakeObject(0, OBJECT_TREE_SHADOW_TYPE, S + 30, 5, 50);
+    table[2] = MakeObject(0, OBJECT_TREE_SHADOW, S + 25, 5, 50);
+    table[3] = MakeObject(0, OBJECT_TREE_SHADOW, S + 30, 5, 50);
     DrawLinesideObjects(*app);
     DrawLinesideObjects(*app);
     int shadows = 0;
