@@ -112,6 +112,20 @@ struct LandmarkRecord {
     float Orientation;       // yaw, radians
 };
 
+// Landmark Types.
+enum LandmarkType : int32_t {
+    LANDMARK_HORIZON = 1,
+    LANDMARK_LARGE_HILL_FIRST = 101,  // 101..106: three grounds x two tops
+    LANDMARK_LARGE_HILL_LAST = 106,
+    LANDMARK_SMALL_HILL_FIRST = 107,  // 107..110: two grounds, with or without the rock band
+    LANDMARK_SMALL_HILL_LAST = 110,
+    LANDMARK_MAST = 120,
+    LANDMARK_ENCLOSURE = 121,
+    LANDMARK_PANEL = 122,
+    LANDMARK_BOARD_FIRST = 123,       // 123..126: atlas cells 1..4
+    LANDMARK_BOARD_LAST = 126,
+};
+
 static_assert(sizeof(CurveRecord) == 20);
 static_assert(sizeof(GradientRecord) == 12);
 static_assert(sizeof(RouteEditRecord) == 36);

@@ -21,19 +21,6 @@ constexpr UINT LANDMARK_MIP_LEVELS = 3;
 constexpr UINT ATLAS_MIP_LEVELS = 2;
 const char* const GROUND_RESOURCES[4] = {"landmarka", "landmarkb", "landmarkc", "landmarkd"};
 
-enum LandmarkType : int32_t {
-    LANDMARK_HORIZON = 1,
-    LANDMARK_LARGE_HILL_FIRST = 101,  // 101..106: three grounds x two tops
-    LANDMARK_LARGE_HILL_LAST = 106,
-    LANDMARK_SMALL_HILL_FIRST = 107,  // 107..110: two grounds, with or without the rock band
-    LANDMARK_SMALL_HILL_LAST = 110,
-    LANDMARK_MAST = 120,
-    LANDMARK_ENCLOSURE = 121,
-    LANDMARK_PANEL = 122,
-    LANDMARK_BOARD_FIRST = 123,       // 123..126: atlas cells 1..4
-    LANDMARK_BOARD_LAST = 126,
-};
-
 // The viewpoint's offset from the route point at the end of the camera
 // section, in plan: across the track to the camera's lane and back along
 // the rest of the section.  The trackside camera takes only its lane, along

@@ -22,16 +22,6 @@ const float kPi = 3.1415925f; // as the program writes it
 // landmark is fog colour and nothing else.
 const float kFogEnd = 750.0f;
 
-enum LandmarkType : int32_t {
-    LM_HORIZON = 1,
-    LM_LARGE_HILL = 101, // to 106
-    LM_SMALL_HILL = 107, // to 110
-    LM_MAST = 120,
-    LM_ENCLOSURE = 121,
-    LM_PANEL = 122,
-    LM_BOARD = 123,      // to 126
-};
-
 // --- horizon -------------------------------------------------------------------
 
 // The horizon disc is drawn after the terrain and hides whatever lies below
@@ -63,7 +53,7 @@ void AddHorizon(const std::vector<float>& horizon, std::vector<LandmarkRecord>& 
     for (size_t k = 0; k < horizon.size(); ++k) {
         LandmarkRecord l;
         std::memset(&l, 0, sizeof l);
-        l.Type = LM_HORIZON;
+        l.Type = LANDMARK_HORIZON;
         l.RangeLow = int32_t(k) * kHorizonBlock - 1; // drawn strictly between the bounds
         l.RangeHigh = int32_t(k + 1) * kHorizonBlock;
         l.Y = horizon[k];
@@ -97,14 +87,14 @@ const KindRule kRules[] = {
 
 Kind KindOf(int32_t type)
 {
-    if (type >= LM_LARGE_HILL && type < LM_SMALL_HILL) return LARGE_HILL;
-    if (type >= LM_SMALL_HILL && type <= LM_SMALL_HILL + 3) return SMALL_HILL;
+    if (type >= LANDMARK_LARGE_HILL_FIRST && type < LANDMARK_SMALL_HILL_FIRST) return LARGE_HILL;
+    if (type >= LANDMARK_SMALL_HILL_FIRST && type <= LANDMARK_SMALL_HILL_LAST) return SMALL_HILL;
     switch (type) {
-    case LM_MAST: return MAST;
-    case LM_ENCLOSURE: return ENCLOSURE;
-    case LM_PANEL: return PANEL;
+    case LANDMARK_MAST: return MAST;
+    case LANDMARK_ENCLOSURE: return ENCLOSURE;
+    case LANDMARK_PANEL: return PANEL;
     default:
-        if (type >= LM_BOARD && type <= LM_BOARD + 3) return BOARD;
+        if (type >= LANDMARK_BOARD_FIRST && type <= LANDMARK_BOARD_LAST) return BOARD;
         throw std::logic_error("no placement rule for landmark type " + std::to_string(type));
     }
 }
@@ -213,7 +203,7 @@ LandmarkRecord Record(const RouteModel& route, const std::vector<float>& horizon
     const double fx = PlanX(route, spot.section) - spot.x, fz = PlanZ(route, spot.section) - spot.z;
     float facing = float(std::atan2(fx, -fz));
     // Hills turn a little either way, so that they do not all show the same flank.
-    if (!rule.low && type != LM_MAST) facing += (Hash01(spot.section, type, 243) - 0.5f) * kPi;
+    if (!rule.low && type != LANDMARK_MAST) facing += (Hash01(spot.section, type, 243) - 0.5f) * kPi;
     l.Orientation = facing;
     return l;
 }
@@ -248,7 +238,7 @@ void PlaceOrMast(const RouteModel& route, const std::vector<float>& horizon, Pla
 {
     if (Place(route, horizon, plan, placed, out)) return;
     if (kRules[KindOf(plan.type)].low) {
-        plan.type = LM_MAST;
+        plan.type = LANDMARK_MAST;
         if (Place(route, horizon, plan, placed, out)) return;
     }
     throw std::logic_error("no room for landmark type " + std::to_string(plan.type) + " near section " +
@@ -258,9 +248,13 @@ void PlaceOrMast(const RouteModel& route, const std::vector<float>& horizon, Pla
 // Around the start, where train 0 stands at section 315 on the straight
 // that runs to section 800, one of each kind within sight.
 const Plan kStartPlans[] = {
-    {LM_LARGE_HILL, 100, -1, 420}, {LM_LARGE_HILL + 3, 650, +1, 430}, {LM_SMALL_HILL + 1, 620, -1, 260},
-    {LM_ENCLOSURE, 200, +1, 200},  {LM_PANEL, 340, +1, 160},          {LM_BOARD, 440, -1, 150},
-    {LM_MAST, 420, +1, 180},
+    {LANDMARK_LARGE_HILL_FIRST, 100, -1, 420},
+    {LANDMARK_LARGE_HILL_FIRST + 3, 650, +1, 430},
+    {LANDMARK_SMALL_HILL_FIRST + 1, 620, -1, 260},
+    {LANDMARK_ENCLOSURE, 200, +1, 200},
+    {LANDMARK_PANEL, 340, +1, 160},
+    {LANDMARK_BOARD_FIRST, 440, -1, 150},
+    {LANDMARK_MAST, 420, +1, 180},
 };
 
 // Beyond, one every 450 sections: a large hill, then structures between
@@ -269,14 +263,14 @@ std::vector<Plan> RoutePlans()
 {
     const int32_t kLarge = 0, kSmall = 1, kStructure = 2;
     const int32_t order[6] = {kLarge, kStructure, kSmall, kStructure, kSmall, kStructure};
-    const int32_t structures[8] = {LM_MAST,  LM_BOARD + 1, LM_ENCLOSURE, LM_BOARD + 2,
-                                   LM_PANEL, LM_BOARD + 3, LM_MAST,      LM_BOARD};
+    const int32_t structures[8] = {LANDMARK_MAST,  LANDMARK_BOARD_FIRST + 1, LANDMARK_ENCLOSURE, LANDMARK_BOARD_FIRST + 2,
+                                   LANDMARK_PANEL, LANDMARK_BOARD_FIRST + 3, LANDMARK_MAST,      LANDMARK_BOARD_FIRST};
     int large = 0, small = 0, structure = 0;
     std::vector<Plan> plans;
     for (int32_t s = 1300, k = 0; s < 17400; s += 450, ++k) {
         const int32_t kind = order[k % 6];
-        const int32_t type = kind == kLarge   ? LM_LARGE_HILL + large++ % 6
-                             : kind == kSmall ? LM_SMALL_HILL + small++ % 4
+        const int32_t type = kind == kLarge   ? LANDMARK_LARGE_HILL_FIRST + large++ % 6
+                             : kind == kSmall ? LANDMARK_SMALL_HILL_FIRST + small++ % 4
                                               : structures[structure++ % 8];
         const KindRule& rule = kRules[KindOf(type)];
         const int side = Hash01(s, 1, 241) < 0.5f ? -1 : +1;
@@ -305,7 +299,7 @@ std::vector<Vista> LandmarkVistas(const RouteModel& route, const std::vector<Lan
     const int32_t kVistaHalfLength = 120;
     std::vector<Vista> out;
     for (const LandmarkRecord& l : landmarks) {
-        if (l.Type == LM_HORIZON) continue;
+        if (l.Type == LANDMARK_HORIZON) continue;
         int32_t nearest = 0;
         double best = 1e30;
         for (int32_t j = 0; j < ROUTE_SECTIONS; ++j) {
