@@ -145,7 +145,7 @@ HRESULT BuildStockType(int t, IDirect3DDevice8* device, IDirectSound8* directSou
         if (FAILED(hr = LoadSilentWave(directSound, "tracksound1", &st.trackSound1[i]))) return hr;
         if (FAILED(hr = LoadSilentWave(directSound, "tracksound2", &st.trackSound2[i]))) return hr;
     }
-    if (FAILED(LoadTextureTexOrDds(device, type.textureName, 1, &st.stockTexture))) return type.textureFailure;
+    if (FAILED(hr = LoadTextureTexOrDds(device, type.textureName, 1, &st.stockTexture))) return hr;
     commonType = &type;
     for (const StockSlot& slot : StockModelSlots(t))
         if (FAILED(hr = BuildSlot(device, slot, &st.stockVertexBuffers[slot.slot]))) return hr;
