@@ -197,6 +197,12 @@ int WindowDeviceHost::RunMessageLoop()
     PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
     while (msg.message != WM_QUIT) {
         BOOL got = active ? PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) : GetMessageA(&msg, nullptr, 0, 0);
+        if (got == -1) {
+            // The read failed and no message can come (GetMessageA's -1): the
+            // record holds no new message, so the run ends here.
+            ReportError(E_FAIL, REPORT_FATAL);
+            return 1;
+        }
         if (got) {
             if (TranslateAcceleratorA(mainWindow, accelerators, &msg) == 0) {
                 TranslateMessage(&msg);

@@ -41,6 +41,7 @@ bool StartsWith(const uint8_t* data, size_t size, const char* magic, size_t magi
 // half-grey texture.
 struct JpegErrorManager {
     jpeg_error_mgr base;
+    jpeg_progress_mgr scanCounter;  // refuses a file of too many scans (JpegCountScans)
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
 };
@@ -57,6 +58,18 @@ void JpegEmitMessage(j_common_ptr cinfo, int level)
     if (level < 0) JpegErrorExit(cinfo);  // a warning: the data is damaged
 }
 
+// Called before each step of input while a multi-scan file is read in
+// jpeg_start_decompress, so a file is refused as soon as a scan past the
+// limit begins.
+void JpegCountScans(j_common_ptr cinfo)
+{
+    const int scan = reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number;
+    if (scan <= MAX_JPEG_SCANS) return;
+    JpegErrorManager* manager = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+    std::snprintf(manager->message, sizeof manager->message, "more than %d scans", MAX_JPEG_SCANS);
+    std::longjmp(manager->jump, 1);
+}
+
 // Only trivially destructible locals live here, since a longjmp may leave
 // this frame from inside any libjpeg call.
 bool RunJpegDecode(jpeg_decompress_struct* cinfo, JpegErrorManager* manager, const uint8_t* data, size_t size,
@@ -64,6 +77,7 @@ bool RunJpegDecode(jpeg_decompress_struct* cinfo, JpegErrorManager* manager, con
 {
     if (setjmp(manager->jump)) return false;
     jpeg_create_decompress(cinfo);
+    cinfo->progress = &manager->scanCounter;  // after the create, which clears it
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(cinfo, TRUE);
     if (cinfo->image_width == 0 || cinfo->image_height == 0 || cinfo->image_width > MAX_IMAGE_SIDE ||
@@ -95,6 +109,7 @@ bool DecodeJpegImage(const uint8_t* data, size_t size, DecodedImage* image, std:
     cinfo.err = jpeg_std_error(&manager.base);
     manager.base.error_exit = JpegErrorExit;
     manager.base.emit_message = JpegEmitMessage;
+    manager.scanCounter.progress_monitor = JpegCountScans;
     DecodedImage decoded;
     const bool ok = RunJpegDecode(&cinfo, &manager, data, size, &decoded);
     jpeg_destroy_decompress(&cinfo);

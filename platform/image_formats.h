@@ -12,6 +12,13 @@
 // Largest accepted width or height, in texels.  A header may claim any size;
 // 8192 x 8192 x 4 bytes (256 MiB) is the most a texture file may ask for.
 constexpr uint32_t MAX_IMAGE_SIDE = 8192;
+// Most scans accepted in one JPEG file.  Every scan of a progressive file
+// is a pass over all of its coefficients, so a legal file of many scans
+// decodes slowly (704 scans at 8192 x 8192 take 12 s).  libjpeg's default
+// progressive script writes 10 scans (6 for greyscale) and encoders that
+// optimise their scans write a few dozen at most; 100 refuses no real
+// texture and bounds the work at about a seventh of that file's.
+constexpr int MAX_JPEG_SCANS = 100;
 
 bool DecodePngImage(const uint8_t* data, size_t size, DecodedImage* image, std::string* error);
 bool DecodeJpegImage(const uint8_t* data, size_t size, DecodedImage* image, std::string* error);

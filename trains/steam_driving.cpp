@@ -225,8 +225,11 @@ TrainState SteamStateStep(TrainState train)
 
 TrainState AutoDriveSteamTrain(TrainState train)
 {
-    // Kept at most 1.0; the last rise would otherwise leave it up to 0.01 above.
-    train.ejector = RaiseToOne(train.ejector, EJECTOR_STEP);
+    // No cap: the last rise may leave it up to 0.01 above 1, which works as
+    // full, since the dynamics only ask whether it is above 0.75.
+    if (train.ejector < 1.0f) {
+        train.ejector += EJECTOR_STEP;
+    }
     return SteamStateStep(train);
 }
 

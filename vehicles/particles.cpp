@@ -2,6 +2,7 @@
 // plume rule (vehicles/particles.h).
 #include "vehicles/particles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,8 +82,10 @@ bool PlumeNewestFirst(const Particle* particles, int32_t head, int32_t n, int32_
     const float dz = older.z - newest.z;
     if (dx == 0 && dz == 0) return true;
 
-    // Trail direction as a yaw: 0 along +z, negative toward +x.
-    float a = std::acos(dz / std::sqrt(dx * dx + dz * dz));
+    // Trail direction as a yaw: 0 along +z, negative toward +x.  For offsets
+    // below about 1e-19 the squares are subnormal or zero, the length rounds
+    // below |dz| and the cosine leaves -1..1.
+    float a = std::acos(std::clamp(dz / std::sqrt(dx * dx + dz * dz), -1.0f, 1.0f));
     if (!(dx < 0)) a = -a;
     if (orientation == -1) a -= PI;
     float hi = a + HALF_PI;

@@ -170,6 +170,27 @@ TEST_F(ApplicationRun, LostDeviceWaitsThenResetsAndFailedResetCloses)
     EXPECT_TRUE(boxes.empty());
 }
 
+// Without a window system nothing can ever arrive, and the message read
+// fails.  The loop ends with a fatal report instead of handling the failure
+// as a message, which would repeat the last one forever.
+TEST(MessageLoop, FailedMessageReadEndsTheLoopWithAReport)
+{
+    constexpr unsigned kLoopSeconds = 10;  // a loop still running then never ends
+    // A fresh process, whose window system cannot start: no video driver has this name.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(kLoopSeconds);
+            setenv("SDL_VIDEODRIVER", "none-such", 1);
+            SetMessageBoxHook(RecordBox);
+            WindowDeviceHost host;
+            const int status = host.RunMessageLoop();
+            for (const std::string& box : boxes) std::fprintf(stderr, "box: %s\n", box.c_str());
+            std::exit(fatalErrorReported ? status : 100);
+        },
+        testing::ExitedWithCode(1), "box: Generic application error\\.\n\nThis application will now exit\\.");
+}
+
 TEST_F(ApplicationRun, WindowMessagesBeforeADeviceExistAreHarmless)
 {
     WindowDeviceHost& host = *app;

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "platform/image.h"
+#include "platform/image_formats.h"
 #include "tests/platform/image_samples.h"
 
 using samples::Bytes;
@@ -190,6 +191,41 @@ TEST(DecodeImage, JpegKeepsBlockColoursAndOpaqueAlpha)
                 const int wantChannel = int((c.grey ? want >> 8 : want >> shift) & 0xFF);
                 EXPECT_NEAR(int((got >> shift) & 0xFF), wantChannel, TOLERANCE) << c.name << " texel " << i;
             }
+        }
+    }
+}
+
+// A legal progressive file of many scans is refused, since each scan is a
+// pass over the whole image; ordinary progressive files still load.
+TEST(DecodeImage, JpegWithTooManyScansIsRefused)
+{
+    DecodedImage image = samples::Image(16, 16, std::vector<uint32_t>(256));
+    for (int i = 0; i < 256; ++i) image.texels[i] = 0xFF000000u | uint32_t(i * 0x010101);
+    struct Case {
+        const char* name;
+        int scans;  // 0: libjpeg's default script
+        int written;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"default script", 0, 6, true},
+        {"at the limit", MAX_JPEG_SCANS, MAX_JPEG_SCANS, true},
+        {"one past the limit", MAX_JPEG_SCANS + 1, MAX_JPEG_SCANS + 1, false},
+        {"127 scans", 127, 127, false},
+    };
+    for (const Case& c : cases) {
+        const Bytes file = samples::ProgressiveJpeg(image, c.scans);
+        int sosMarkers = 0;  // entropy-coded data stuffs every 0xFF byte, so FF DA is always a scan header
+        for (size_t i = 0; i + 1 < file.size(); ++i) sosMarkers += file[i] == 0xFF && file[i + 1] == 0xDA;
+        ASSERT_EQ(sosMarkers, c.written) << c.name;
+        DecodedImage decoded;
+        std::string error;
+        EXPECT_EQ(DecodeImage(file.data(), file.size(), &decoded, &error), c.decodes) << c.name << ": " << error;
+        if (c.decodes) {
+            EXPECT_EQ(decoded.width, 16) << c.name;
+            EXPECT_NEAR(int(samples::At(decoded, 5, 3) & 0xFF), 3 * 16 + 5, 2) << c.name;
+        } else {
+            EXPECT_NE(error.find("scans"), std::string::npos) << c.name << ": " << error;
         }
     }
 }

@@ -1,4 +1,4 @@
-// The JPEG sample builder, kept apart: libjpeg's header defines TRUE and
+// The JPEG sample builders, kept apart: libjpeg's header defines TRUE and
 // FALSE as macros, which the platform headers declare as constants.
 #include "tests/platform/image_samples.h"
 
@@ -8,7 +8,12 @@
 
 namespace samples {
 
-Bytes Jpeg(const DecodedImage& image, bool grey)
+namespace {
+
+// Quality 100 without chroma subsampling (RGB), or greyscale from the green
+// channel; `scanScript` is called after the defaults to choose the scans.
+template <typename ScanScript>
+Bytes EncodeJpeg(const DecodedImage& image, bool grey, ScanScript scanScript)
 {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
@@ -27,6 +32,7 @@ Bytes Jpeg(const DecodedImage& image, bool grey)
         cinfo.comp_info[c].h_samp_factor = 1;
         cinfo.comp_info[c].v_samp_factor = 1;
     }
+    scanScript(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<uint8_t> row;
     for (int y = 0; y < image.height; ++y) {
@@ -49,6 +55,34 @@ Bytes Jpeg(const DecodedImage& image, bool grey)
     Bytes b(out, out + outSize);
     free(out);
     return b;
+}
+
+}  // namespace
+
+Bytes Jpeg(const DecodedImage& image, bool grey)
+{
+    return EncodeJpeg(image, grey, [](jpeg_compress_struct*) {});
+}
+
+Bytes ProgressiveJpeg(const DecodedImage& image, int scans)
+{
+    // The DC scan, then one scan per AC coefficient (1 to 63), the first
+    // `scans` - 64 of them at half precision followed by a refining scan.
+    std::vector<jpeg_scan_info> script;
+    if (scans != 0) {
+        const int refined = scans - 64;
+        script.push_back(jpeg_scan_info{1, {0}, 0, 0, 0, 0});
+        for (int k = 1; k <= 63; ++k) script.push_back(jpeg_scan_info{1, {0}, k, k, 0, k <= refined ? 1 : 0});
+        for (int k = 1; k <= refined; ++k) script.push_back(jpeg_scan_info{1, {0}, k, k, 1, 0});
+    }
+    return EncodeJpeg(image, true, [&](jpeg_compress_struct* cinfo) {
+        if (script.empty()) {
+            jpeg_simple_progression(cinfo);
+            return;
+        }
+        cinfo->scan_info = script.data();
+        cinfo->num_scans = static_cast<int>(script.size());
+    });
 }
 
 }  // namespace samples

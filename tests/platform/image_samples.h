@@ -186,6 +186,9 @@ inline Bytes Words(const std::vector<uint32_t>& words)
 // JPEG at quality 100 without chroma subsampling (RGB), or greyscale from
 // the green channel (image_samples.cpp).
 Bytes Jpeg(const DecodedImage& image, bool grey = false);
+// Progressive greyscale JPEG (from the green channel) of `scans` scans, 64
+// to 127, or with libjpeg's default script (6 scans) when `scans` is 0.
+Bytes ProgressiveJpeg(const DecodedImage& image, int scans);
 
 // One mip level of a texture, read back through LockRect.
 inline DecodedImage ReadLevel(IDirect3DTexture8* texture, UINT level)

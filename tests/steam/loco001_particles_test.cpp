@@ -515,6 +515,31 @@ TEST(PlumeNewestFirst, ByTrailAndCameraYaw)
     }
 }
 
+// Offsets so small that their squares are subnormal or zero still give the
+// trail a direction: the rounded length can fall below |dz|, and the cosine
+// must not leave -1..1 (an angle of NaN answers newest first at every yaw).
+TEST(PlumeNewestFirst, TinyTrailKeepsItsDirection)
+{
+    struct Case {
+        const char* what;
+        float dx, dz;
+        float cameraYaw;
+        bool newestFirst;
+    };
+    const Case cases[] = {
+        {"1e-22 along +z, looking back", 0, 1e-22f, PI, false},
+        {"1e-22 along -z, looking along +z", 0, -1e-22f, 0, false},
+        {"1e-40 along +z, looking back", 0, 1e-40f, PI, false},
+        {"1e-22 along +z, looking along it", 0, 1e-22f, 0, true},
+    };
+    Particle ring[100] = {};  // the newest at the origin, so the offsets stay exact
+    for (const Case& c : cases) {
+        ring[50].x = c.dx;
+        ring[50].z = c.dz;
+        EXPECT_EQ(PlumeNewestFirst(ring, 30, 100, 1, c.cameraYaw), c.newestFirst) << c.what;
+    }
+}
+
 TEST_F(Loco001Particles, OutsideTheWindowTheBufferKeepsItsContents)
 {
     Loco().placements[9].section = CAMERA_SECTION + DRAW_DISTANCE;  // entry 2N: outside

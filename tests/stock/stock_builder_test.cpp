@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -123,17 +124,24 @@ TEST_F(BuildStock, CommonWheelAndBogieSlots)
     }
 }
 
-TEST_F(BuildStock, TextureFallsBackToDdsAndElseFailsWithTheTypesCode)
+TEST_F(BuildStock, TextureFallsBackToDdsAndElseFailsAsMissingMedia)
 {
     std::filesystem::remove("stoc001.tex");
     CopyTexture("stoc001", ".dds");
     ASSERT_EQ(BuildStock001(device, sound), S_OK);
     EXPECT_NE(stockStatics[0].stockTexture, nullptr);
 
-    for (int t : {1, 3}) {
+    // Every type, the van (type 4) included, fails as missing media, whether
+    // the file is missing or cannot be decoded.
+    for (int t = 1; t < STOCK_TYPE_COUNT; ++t) {
+        SCOPED_TRACE(testing::Message() << "type " << t + 1);
         const std::string name = STOCK_TYPES[t].textureName;
-        std::filesystem::remove(name + ".tex");
-        EXPECT_EQ(BUILD[t](device, sound), t == 3 ? E_FAIL : ERR_MEDIA_LOAD);
+        if (t % 2) {
+            std::filesystem::remove(name + ".tex");
+        } else {
+            std::ofstream(name + ".tex", std::ios::binary | std::ios::trunc) << "not an image at all";
+        }
+        EXPECT_EQ(BUILD[t](device, sound), ERR_MEDIA_LOAD);
         EXPECT_EQ(stockStatics[t].stockTexture, nullptr);
         EXPECT_NE(stockStatics[t].trackSound2[STOCK_TYPES[t].pool - 1], nullptr);
         EXPECT_EQ(stockStatics[t].stockVertexBuffers[0], nullptr);

@@ -105,6 +105,34 @@ TEST(StockModel, SlotCountsVertexTotalsAndBodyExtents)
     }
 }
 
+// The slot list of a type can be written without a build, and each type's
+// common slots carry that type's own texture map and bogie sides whatever
+// type was written or built before.
+TEST(StockModel, CommonSlotsAreWrittenForTheirOwnType)
+{
+    for (int t : {5, 0, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "type " << t + 1);
+        const StockType& type = STOCK_TYPES[t];
+        for (const StockSlot& s : StockModelSlots(t)) {
+            int written = 0;
+            const std::vector<SceneVertex> v = Write(s, &written);
+            ASSERT_EQ(written, s.vertices) << "slot " << s.slot;
+            if (s.slot == 0) {
+                EXPECT_EQ(v[0].u, type.commonUv->outerFace.ua);
+                EXPECT_EQ(v[3].v, type.commonUv->outerFace.vt);
+            } else if (s.slot == 3) {
+                EXPECT_EQ(v[0].u, type.commonUv->tread.u);
+            } else if (s.slot == 6) {
+                EXPECT_EQ(v[0].y, type.bogieSide.y0);
+                EXPECT_EQ(v[0].z, type.bogieSide.zs);
+                EXPECT_EQ(v[0].u, type.commonUv->bogieSide.ua);
+            } else if (s.slot == type.shadowQuadSlot || s.slot == type.shadowStripSlot) {
+                for (const SceneVertex& p : v) EXPECT_EQ(p.v, type.commonUv->shadow.v);
+            }
+        }
+    }
+}
+
 TEST(StockModel, OpenWagonSpotValues)
 {
     const StockBody body = STOCK_TYPES[0].body();

@@ -89,7 +89,7 @@ std::string CheckTrain(const TrainState& train, float position)
         {"reverser", train.reverser, -1.0f, 1.0f},
         {"blower", train.blower, 0.0f, 1.0f},
         {"ccocks", train.ccocks, 0.0f, 1.0f},
-        {"ejector", train.ejector, 0.0f, 1.0f},
+        {"ejector", train.ejector, 0.0f, 1.01f}, // the driver's last rise may end above full
         {"sander", train.sander, 0.0f, 1.0f},
         {"trainPipe", train.trainPipe, 0.0f, 1.0f},
         {"chamber", train.chamber, 0.0f, 1.0f},

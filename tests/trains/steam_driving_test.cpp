@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "app/random.h"
 #include "tests/trains/train_rig.h"
 
 namespace {
@@ -120,14 +122,52 @@ TEST_F(SteamDriving, CruiseNeverOpensTheRegulatorBeyondFull)
     train.automatic = 1;
     train.speed = 10.0f;
     train.targetCutoff = 0.9f;
-    train.ejector = 0.995f;
     for (int step = 0; step < 3000; ++step) {
         train = AutoDriveSteamTrain(train);
         ASSERT_LE(train.regulator, 1.0f);
-        ASSERT_LE(train.ejector, 1.0f);
     }
     EXPECT_EQ(train.regulator, 1.0f);
-    EXPECT_EQ(train.ejector, 1.0f);
+}
+
+TEST_F(SteamDriving, EjectorRisesWhileBelowFullAndIsNotCapped)
+{
+    struct Case {
+        float before, after;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f + 0.01f},     {0.995f, 0.995f + 0.01f},  // the last rise ends 0.005 above full
+        {0.9999f, 0.9999f + 0.01f}, {1.0f, 1.0f},             {1.005f, 1.005f},
+    };
+    for (const Case& c : cases) {
+        TrainState train = StartSteamTrain();
+        train.autoState = 6;
+        train.ejector = c.before;
+        EXPECT_EQ(AutoDriveSteamTrain(train).ejector, c.after) << c.before;
+    }
+}
+
+// An ejector just above full, as the driver's last rise leaves it, works as
+// a full one: the dynamics only ask whether it is above 0.75.
+TEST_F(SteamDriving, EjectorJustAboveFullDrivesLikeAFullOne)
+{
+    const auto drive = [](float ejector) {
+        ResetTrainModules();
+        SeedRandom(7);
+        TrainState start = ApplySteamControlKey(KEY_TAB, StartSteamTrain(), false);
+        start.ejector = ejector;
+        TrainRig rig(start, LevelStraightTrack);
+        for (long frame = 0; frame < 3L * 60 * 60; ++frame) rig.Frame(FrameTimeAt60(frame));
+        return rig;
+    };
+    const TrainRig full = drive(1.0f);
+    const TrainRig above = drive(0.995f);
+    EXPECT_EQ(above.train.ejector, 0.995f + 0.01f);
+    TrainState same = above.train;
+    same.ejector = full.train.ejector;
+    EXPECT_EQ(std::memcmp(&same, &full.train, sizeof same), 0);
+    EXPECT_EQ(above.position, full.position);
+    EXPECT_GT(full.train.speed, 5.0f);  // it has moved off
+    EXPECT_TRUE(std::isfinite(above.train.chamber) && std::isfinite(above.train.trainPipe));
 }
 
 TEST_F(SteamDriving, ReverserJustPastTheBandEndsEvenFromTheEdge)

@@ -2,7 +2,6 @@
 // each a thin wrapper of the one scheme in stock_*.cpp.
 #include "vehicles/stock/stock.h"
 
-#include "app/result_codes.h"
 #include "vehicles/stock/stock_type.h"
 
 namespace rolling_stock {
@@ -49,42 +48,42 @@ constexpr BogieSide LONG_BOGIE = {0.0041f, 0.0772f, 0.158f};    // types 4, 6 an
 const StockType STOCK_TYPES[STOCK_TYPE_COUNT] = {
     // code, texture, pool, slots,
     // spacing: head end to point 0, points 0..6, point 6 to tail end
-    // texture failure, CCW before texture, wheel z, always detailed,
+    // CCW before texture, wheel z, always detailed,
     // shadow quad and strip slots, hLow, hHigh, high outline, low outline, shadow yaw point,
     // bogie sides, common uv, body
     {VEHICLE_STOCK001, "stoc001", STOCK001_POOL, 75,
      {0.1619f, 0.0958f, 0.0958f, 0.3042f, 0.3042f, 0.0958f, 0.0958f, 0.1619f},
-     ERR_MEDIA_LOAD, false, 0.0958f, false,
+     false, 0.0958f, false,
      9, 10, 0.091f, 0.2667f, {0.1301f, 0.6167f}, {0.1301f, 0.6167f}, STOCK_BODY,
      SHORT_BOGIE, &SHORT_UV, Stock001Body},
     {VEHICLE_STOCK002, "stoc002", STOCK002_POOL, 75,
      {0.1111f, 0.0958f, 0.0958f, 0.4042f, 0.4042f, 0.0958f, 0.0958f, 0.1111f},
-     ERR_MEDIA_LOAD, true, 0.0958f, false,
+     true, 0.0958f, false,
      8, 29, 0.086f, 0.3527f, {0.1372f, 0.6667f}, {0.1372f, 0.6667f}, STOCK_HEAD_BOGIE,
      SHORT_BOGIE, &COVERED_UV, Stock002Body},
     {VEHICLE_STOCK003, "stoc003", STOCK003_POOL, 75,
      {0.1111f, 0.0958f, 0.0958f, 0.4042f, 0.4042f, 0.0958f, 0.0958f, 0.1111f},
-     ERR_MEDIA_LOAD, true, 0.0958f, false,
+     true, 0.0958f, false,
      8, 29, 0.086f, 0.3527f, {0.1372f, 0.6667f}, {0.1372f, 0.6667f}, STOCK_BODY,
      SHORT_BOGIE, &COVERED_UV, Stock002Body},
     {VEHICLE_STOCK004, "stoc004", STOCK004_POOL, 75,
      {0.1448f, 0.0958f, 0.0958f, 0.3713f, 0.3713f, 0.0958f, 0.0958f, 0.1448f},
-     E_FAIL, true, 0.1f, false,
+     true, 0.1f, false,
      8, 29, 0.086f, 0.3527f, {0.1372f, 0.6667f}, {0.1372f, 0.6667f}, STOCK_BODY,
      LONG_BOGIE, &VAN_UV, Stock004Body},
     {VEHICLE_STOCK005, "stoc005", STOCK005_POOL, 75,
      {0.1281f, 0.0958f, 0.0958f, 0.4042f, 0.4042f, 0.0958f, 0.0958f, 0.1281f},
-     ERR_MEDIA_LOAD, false, 0.0958f, true,
+     false, 0.0958f, true,
      9, 10, 0.091f, 0.298f, {0.1083f, 0.5483f}, {0.0525f, 0.6833f}, STOCK_BODY,
      SHORT_BOGIE, &SHORT_UV, Stock005Body},
     {VEHICLE_STOCK006, "stoc006", STOCK006_POOL, 100,
      {0.2068f, 0.1f, 0.1f, 0.6917f, 0.6917f, 0.1f, 0.1f, 0.2068f},
-     ERR_MEDIA_LOAD, true, 0.1f, false,
+     true, 0.1f, false,
      8, 41, 0.086f, 0.3527f, {0.1583f, 1.0583f}, {0.1583f, 1.0583f}, STOCK_BODY,
      LONG_BOGIE, &LONG_UV, Stock006Body},
     {VEHICLE_STOCK007, "stoc007", STOCK007_POOL, 100,
      {0.2068f, 0.1f, 0.1f, 0.6917f, 0.6917f, 0.1f, 0.1f, 0.2068f},
-     ERR_MEDIA_LOAD, true, 0.1f, false,
+     true, 0.1f, false,
      8, 41, 0.086f, 0.3527f, {0.1583f, 1.0583f}, {0.1583f, 1.0583f}, STOCK_BODY,
      LONG_BOGIE, &LONG_UV, Stock007Body},
 };

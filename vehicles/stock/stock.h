@@ -26,9 +26,10 @@ constexpr int STOCK007_POOL = 50;
 // Every type N has these operations:
 //  BuildStockN: sets the squeal levels silent and creates the click buffers
 //    of every instance, the texture and the model's vertex buffers; 0, else
-//    the first failure (E_FAIL missing sound or failed lock, the type's
-//    texture code, E_OUTOFMEMORY failed buffer).  What it made stays until
-//    ReleaseStockN, which is safe after a partial build and when called twice.
+//    the first failure (E_FAIL missing sound or failed lock, ERR_MEDIA_LOAD
+//    texture found neither as ".tex" nor as ".dds", E_OUTOFMEMORY failed
+//    buffer).  What it made stays until ReleaseStockN, which is safe after a
+//    partial build and when called twice.
 //  LayStockNOnTrack: moves the leading coupling end by the train's travel
 //    and lays the seven track points behind it; returns the vehicle with its
 //    ends, centre, view pose and pending lane.  An instance outside the pool

@@ -5,6 +5,7 @@
 // type's body.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "app/loaders.h"
@@ -28,10 +29,6 @@ constexpr float BOGIE_FRAME_LOW_Y = 0.03f, BOGIE_FRAME_HIGH_Y = 0.091f;
 constexpr float BOGIE_SIDE_X = 0.085f;
 constexpr int SHADOW_QUAD_VERTICES = 4, SHADOW_STRIP_VERTICES = 10;
 
-// The common slots read their type's constants; the builder sets it before
-// each common slot is written.
-const StockType* commonType = nullptr;
-
 // A quad in the plane x = px from (y, z) corners in order, mapped as
 // (ua, vb), (ua, vt), (uc, vb), (uc, vt).
 void PlaneQuad(VertexSink& out, float px, const float (&yz)[4][2], Vec3 n, const QuadUv& uv)
@@ -40,20 +37,21 @@ void PlaneQuad(VertexSink& out, float px, const float (&yz)[4][2], Vec3 n, const
     for (int k = 0; k < 4; ++k) out.Put(px, yz[k][0], yz[k][1], n, u[k], v[k]);
 }
 
-void WheelOuterFace(VertexSink& out)
+// The common slots' writers take their type's texture map and bogie sides.
+void WheelOuterFace(VertexSink& out, const StockType& type)
 {
     const float h = WHEEL_FACE_HALF;
-    PlaneQuad(out, WHEEL_FACE_X, {{-h, h}, {h, h}, {-h, -h}, {h, -h}}, NX_NEG, commonType->commonUv->outerFace);
+    PlaneQuad(out, WHEEL_FACE_X, {{-h, h}, {h, h}, {-h, -h}, {h, -h}}, NX_NEG, type.commonUv->outerFace);
 }
-void WheelInnerFace(VertexSink& out)
+void WheelInnerFace(VertexSink& out, const StockType& type)
 {
     const float h = FLANGE_RADIUS;
-    PlaneQuad(out, 0.0f, {{-h, -h}, {h, -h}, {-h, h}, {h, h}}, ZERO_N, commonType->commonUv->innerFace);
+    PlaneQuad(out, 0.0f, {{-h, -h}, {h, -h}, {-h, h}, {h, h}}, ZERO_N, type.commonUv->innerFace);
 }
-void PlainWheel(VertexSink& out)
+void PlainWheel(VertexSink& out, const StockType& type)
 {
     const float h = FLANGE_RADIUS;
-    PlaneQuad(out, 0.0f, {{-h, h}, {h, h}, {-h, -h}, {h, -h}}, NX_NEG, commonType->commonUv->plainWheel);
+    PlaneQuad(out, 0.0f, {{-h, h}, {h, h}, {-h, -h}, {h, -h}}, NX_NEG, type.commonUv->plainWheel);
 }
 // A ring band about the axle (x) between two (x, radius) circles.
 void WheelRing(VertexSink& out, float x0, float r0, float x1, float r1, PointUv uv)
@@ -66,49 +64,76 @@ void WheelRing(VertexSink& out, float x0, float r0, float x1, float r1, PointUv 
         out.Put(x1, r1 * s, r1 * c, n, uv.u, uv.v);
     }
 }
-void WheelTread(VertexSink& out)
+void WheelTread(VertexSink& out, const StockType& type)
 {
-    WheelRing(out, WHEEL_FACE_X, TREAD_RADIUS, 0.0f, TREAD_RADIUS, commonType->commonUv->tread);
+    WheelRing(out, WHEEL_FACE_X, TREAD_RADIUS, 0.0f, TREAD_RADIUS, type.commonUv->tread);
 }
-void WheelFlange(VertexSink& out)
+void WheelFlange(VertexSink& out, const StockType& type)
 {
-    WheelRing(out, 0.0f, TREAD_RADIUS, 0.0f, FLANGE_RADIUS, commonType->commonUv->flange);
+    WheelRing(out, 0.0f, TREAD_RADIUS, 0.0f, FLANGE_RADIUS, type.commonUv->flange);
 }
-void BogieFrame(VertexSink& out)
+void BogieFrame(VertexSink& out, const StockType& type)
 {
     const float x = BOGIE_FRAME_X, z = BOGIE_FRAME_Z;
     const float corners[5][2] = {{-x, z}, {x, z}, {x, -z}, {-x, -z}, {-x, z}};
-    const PointUv uv = commonType->commonUv->bogieFrame;
+    const PointUv uv = type.commonUv->bogieFrame;
     for (const auto& c : corners) {
         out.Put(c[0], BOGIE_FRAME_LOW_Y, c[1], ZERO_N, uv.u, uv.v);
         out.Put(c[0], BOGIE_FRAME_HIGH_Y, c[1], ZERO_N, uv.u, uv.v);
     }
 }
-void BogieSideLeft(VertexSink& out)
+void BogieSideLeft(VertexSink& out, const StockType& type)
 {
-    const BogieSide& b = commonType->bogieSide;
+    const BogieSide& b = type.bogieSide;
     PlaneQuad(out, -BOGIE_SIDE_X, {{b.y0, b.zs}, {b.y1, b.zs}, {b.y0, -b.zs}, {b.y1, -b.zs}}, NX_NEG,
-              commonType->commonUv->bogieSide);
+              type.commonUv->bogieSide);
 }
-void BogieSideRight(VertexSink& out)
+void BogieSideRight(VertexSink& out, const StockType& type)
 {
-    const BogieSide& b = commonType->bogieSide;
+    const BogieSide& b = type.bogieSide;
     PlaneQuad(out, BOGIE_SIDE_X, {{b.y0, -b.zs}, {b.y1, -b.zs}, {b.y0, b.zs}, {b.y1, b.zs}}, NX_POS,
-              commonType->commonUv->bogieSide);
+              type.commonUv->bogieSide);
 }
 // The shadow pair's positions are written by the shadow update before
 // every draw; the builder leaves them at the origin.
-void ShadowVertices(VertexSink& out, int count)
+void ShadowVertices(VertexSink& out, const StockType& type, int count)
 {
-    const PointUv uv = commonType->commonUv->shadow;
+    const PointUv uv = type.commonUv->shadow;
     for (int k = 0; k < count; ++k) out.Put(0, 0, 0, ZERO_N, uv.u, uv.v);
 }
-void ShadowQuad(VertexSink& out) { ShadowVertices(out, SHADOW_QUAD_VERTICES); }
-void ShadowStrip(VertexSink& out) { ShadowVertices(out, SHADOW_STRIP_VERTICES); }
+void ShadowQuad(VertexSink& out, const StockType& type) { ShadowVertices(out, type, SHADOW_QUAD_VERTICES); }
+void ShadowStrip(VertexSink& out, const StockType& type) { ShadowVertices(out, type, SHADOW_STRIP_VERTICES); }
 
-constexpr StockSlot COMMON_SLOTS[] = {
-    {0, 4, WheelOuterFace}, {1, 4, WheelInnerFace}, {2, 4, PlainWheel},  {3, 50, WheelTread},
-    {4, 50, WheelFlange},   {5, 10, BogieFrame},    {6, 4, BogieSideLeft}, {7, 4, BogieSideRight},
+// A slot writer bound to type index T, so that a slot list can be written
+// at any time, by the builder or anyone else, without shared state.
+using CommonWriter = void (*)(VertexSink&, const StockType&);
+template <CommonWriter Write, int T>
+void WriteForType(VertexSink& out)
+{
+    Write(out, STOCK_TYPES[T]);
+}
+
+template <int T>
+constexpr StockSlot WHEEL_AND_BOGIE_SLOTS[] = {
+    {0, 4, WriteForType<WheelOuterFace, T>}, {1, 4, WriteForType<WheelInnerFace, T>},
+    {2, 4, WriteForType<PlainWheel, T>},     {3, 50, WriteForType<WheelTread, T>},
+    {4, 50, WriteForType<WheelFlange, T>},   {5, 10, WriteForType<BogieFrame, T>},
+    {6, 4, WriteForType<BogieSideLeft, T>},  {7, 4, WriteForType<BogieSideRight, T>},
+};
+// A type's common writers; the shadow pair's slot numbers are in its table.
+struct CommonWriters {
+    std::span<const StockSlot> wheelsAndBogies;
+    void (*shadowQuad)(VertexSink&);
+    void (*shadowStrip)(VertexSink&);
+};
+template <int T>
+constexpr CommonWriters WritersOfType()
+{
+    return {WHEEL_AND_BOGIE_SLOTS<T>, WriteForType<ShadowQuad, T>, WriteForType<ShadowStrip, T>};
+}
+constexpr CommonWriters COMMON_WRITERS[STOCK_TYPE_COUNT] = {
+    WritersOfType<0>(), WritersOfType<1>(), WritersOfType<2>(), WritersOfType<3>(),
+    WritersOfType<4>(), WritersOfType<5>(), WritersOfType<6>(),
 };
 
 HRESULT BuildSlot(IDirect3DDevice8* device, const StockSlot& slot, IDirect3DVertexBuffer8** buffer)
@@ -124,9 +149,10 @@ HRESULT BuildSlot(IDirect3DDevice8* device, const StockSlot& slot, IDirect3DVert
 std::vector<StockSlot> StockModelSlots(int t)
 {
     const StockType& type = STOCK_TYPES[t];
-    std::vector<StockSlot> slots(std::begin(COMMON_SLOTS), std::end(COMMON_SLOTS));
-    slots.push_back({type.shadowQuadSlot, SHADOW_QUAD_VERTICES, ShadowQuad});
-    slots.push_back({type.shadowStripSlot, SHADOW_STRIP_VERTICES, ShadowStrip});
+    const CommonWriters& common = COMMON_WRITERS[t];
+    std::vector<StockSlot> slots(common.wheelsAndBogies.begin(), common.wheelsAndBogies.end());
+    slots.push_back({type.shadowQuadSlot, SHADOW_QUAD_VERTICES, common.shadowQuad});
+    slots.push_back({type.shadowStripSlot, SHADOW_STRIP_VERTICES, common.shadowStrip});
     for (const StockSlot& s : type.body().slots) slots.push_back(s);
     std::sort(slots.begin(), slots.end(), [](const StockSlot& a, const StockSlot& b) { return a.slot < b.slot; });
     return slots;
@@ -145,8 +171,7 @@ HRESULT BuildStockType(int t, IDirect3DDevice8* device, IDirectSound8* directSou
         if (FAILED(hr = LoadSilentWave(directSound, "tracksound1", &st.trackSound1[i]))) return hr;
         if (FAILED(hr = LoadSilentWave(directSound, "tracksound2", &st.trackSound2[i]))) return hr;
     }
-    if (FAILED(LoadTextureTexOrDds(device, type.textureName, 1, &st.stockTexture))) return type.textureFailure;
-    commonType = &type;
+    if (FAILED(hr = LoadTextureTexOrDds(device, type.textureName, 1, &st.stockTexture))) return hr;
     for (const StockSlot& slot : StockModelSlots(t))
         if (FAILED(hr = BuildSlot(device, slot, &st.stockVertexBuffers[slot.slot]))) return hr;
     return S_OK;

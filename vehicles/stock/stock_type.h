@@ -72,7 +72,6 @@ struct StockType {
     int pool;                     // instances
     int slots;                    // entries of stockVertexBuffers
     float spacing[8];             // sections: head end, points 0..6, tail end
-    HRESULT textureFailure;       // result when neither texture file loads
     bool cullBeforeTexture;       // the render sets CULLMODE CCW before its texture
     float wheelZ;                 // sections from the bogie pivot to each axle
     bool alwaysDetailed;          // tread and flange wheels on every vehicle, not only the train's ends
