@@ -350,7 +350,8 @@ TEST(TrainSoak, BothTrainsDriveTheDemoRouteBothWaysWithoutOverspeed)
         int reversals;
     };
     const Start starts[] = {
-        {"out from the first station", BUILT_IN_TRAINS[0].start.section, BUILT_IN_TRAINS[1].start.section, true, 0},
+        {"out from the first station", float(BUILT_IN_TRAINS[0].start.section), float(BUILT_IN_TRAINS[1].start.section), true,
+         0},
         {"back from the far route end", 17400.0f, 17400.0f, true, 1},
         {"back to the first station", 6400.0f, 6400.0f, false, 1},
     };
