@@ -92,19 +92,25 @@ TEST_F(DemoRoute, CurvesAndGradientsRunAscendingWithoutGaps)
     EXPECT_TRUE(right);
 }
 
-TEST_F(DemoRoute, HasALongFallSteeperThanOneInAHundredAndManageableClimbs)
+// The line is driven both ways, so a climb is a fall the other way.  The
+// automatic drivers brake down a fall steeper than 0.01; both trains climb
+// 0.015 and hold their speed going down it.
+TEST_F(DemoRoute, HasLongFallsSteeperThanOneInAHundredBothWaysAndNoGradeTooSteep)
 {
     ASSERT_EQ(0, loadResult);
-    int longestFall = 0, run = 0;
-    float steepestClimb = 0;
+    int longestFall[2] = {}, run[2] = {};
+    float steepest = 0;
     for (int s = 0; s < ROUTE_SECTIONS; ++s) {
-        float pitch = route->sectionPitches[s].mid;
-        run = pitch < -0.01f ? run + 1 : 0;
-        longestFall = std::max(longestFall, run);
-        steepestClimb = std::max(steepestClimb, pitch);
+        const float pitch = route->sectionPitches[s].mid;
+        for (int way : {0, 1}) {
+            run[way] = (way ? pitch : -pitch) > 0.01f ? run[way] + 1 : 0;
+            longestFall[way] = std::max(longestFall[way], run[way]);
+        }
+        steepest = std::max(steepest, std::fabs(pitch));
     }
-    EXPECT_GE(longestFall, 1000);
-    EXPECT_LE(steepestClimb, 0.0075f);
+    EXPECT_GE(longestFall[0], 1000);
+    EXPECT_GE(longestFall[1], 1000);
+    EXPECT_LE(steepest, 0.015f + 1e-6f);
 }
 
 TEST_F(DemoRoute, LaneCodesAreInRangeAndTheTrainsStandOnPlainTrack)

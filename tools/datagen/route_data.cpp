@@ -51,12 +51,26 @@ struct Grade {
     int32_t ramp;    // sections of the ramp
 };
 
-// The pitch changes in ramps and holds.  Sections 3,060 to 4,459 fall at
-// 0.012 (about 1 in 83); the climbs stay at 1 in 140 or gentler.
+// The pitch changes in ramps and holds.  The line is driven both ways, so
+// every grade is a fall one way.  The banks, 1 in 77 to 1 in 67, are
+// steeper than the automatic drivers' descent threshold (0.01), so they
+// brake down them; the gentle grades are short dips and humps that a
+// coasting train crosses gaining a few mph.  Both route ends and both
+// stations are level.
 const Grade kGrades[] = {
-    {1000, +0.005f, 50}, {1950, 0.0f, 50},  {3000, -0.012f, 60}, {4460, 0.0f, 60},  {5500, +0.006f, 60},
-    {7000, 0.0f, 60},    {7600, -0.004f, 40}, {8000, 0.0f, 40},  {9000, +0.004f, 50}, {10450, 0.0f, 50},
-    {12000, -0.008f, 60}, {13460, 0.0f, 60}, {15000, +0.007f, 50}, {16350, 0.0f, 50},
+    {1000, +0.014f, 50},  {1650, 0.0f, 50},  // bank, up 9 units
+    {2000, -0.004f, 30},  {2150, 0.0f, 30},  // dip
+    {2600, -0.014f, 50},  {3800, 0.0f, 50},  // bank, down 17
+    {4300, +0.005f, 30},  {4420, 0.0f, 30},  // hump
+    {5000, +0.013f, 50},  {6200, 0.0f, 50},  // bank, up 16
+    {6600, -0.005f, 30},  {6710, 0.0f, 30},  // dip
+    {7000, -0.014f, 50},  {7800, 0.0f, 50},  // bank, down 11, level through the second station
+    {9000, +0.013f, 50},  {10300, 0.0f, 50}, // bank, up 17
+    {10700, -0.004f, 30}, {10850, 0.0f, 30}, // dip
+    {11200, -0.015f, 50}, {13400, 0.0f, 50}, // the long bank, down 33
+    {14000, +0.005f, 30}, {14120, 0.0f, 30}, // hump
+    {14600, +0.014f, 50}, {16000, 0.0f, 50}, // bank, up 20
+    {16300, -0.004f, 30}, {16450, 0.0f, 30}, // dip
 };
 
 std::vector<CurveRecord> MakeCurves()
