@@ -110,16 +110,17 @@ Image PuffAtlas(int rows, const Rgba& young, const Rgba& old, float densityYoung
 // than the grey seen.  Early cells, where the beat puffs of a hard-working
 // engine start, are a dense mid grey; later ones turn pale and thin out
 // steeply, since a ring holds up to 500 puffs that keep growing and overlap
-// more the older they are: the oldest cells are barely there.
+// more the older they are.  The last cells keep a thin veil: an idling
+// diesel's exhaust shows nothing else.
 Image SmokeAtlas()
 {
     const int cell = 64, rows = 8, cells = 4 * rows;
-    const Rgba young = Rgb8(168, 164, 160), old = Rgb8(248, 248, 250);
+    const Rgba young = Rgb8(168, 164, 160), old = Rgb8(232, 232, 234);
     Image img(4 * cell, rows * cell, Rgba{old.r, old.g, old.b, 0});
     for (int c = 0; c < cells; ++c) {
         const float age = float(c) / (cells - 1);
         const Rgba colour = Mix(young, old, std::pow(age, 0.7f));
-        const float density = 0.6f * std::exp(-3.4f * age);
+        const float density = 0.12f + 0.48f * std::exp(-3.8f * age);
         const float radius = 0.26f + 0.1f * age;     // of the cell, before the billows
         const float softness = 0.16f + 0.14f * age;  // width of the fading rim
         const float contrast = 0.5f - 0.3f * age;    // billows blur as the smoke spreads
