@@ -105,11 +105,13 @@ private:
     IDirect3DTexture8* smoke_ = nullptr;
 };
 
-// Grey, as the exhaust is and neither the sky nor the red body are.
+// Greyer than the blue sky (its channels 58 apart) that the thin exhaust
+// veils, and neither the red body nor the black stack.
 bool LooksLikeSmoke(uint32_t t)
 {
     const int r = (t >> 16) & 0xFF, g = (t >> 8) & 0xFF, b = t & 0xFF;
-    return std::max({r, g, b}) - std::min({r, g, b}) < 20 && std::max({r, g, b}) < 140;
+    const int brightest = std::max({r, g, b}), darkest = std::min({r, g, b});
+    return brightest - darkest < 40 && darkest > 60 && brightest < 200;
 }
 
 }  // namespace

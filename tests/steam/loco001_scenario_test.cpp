@@ -14,11 +14,13 @@ namespace {
 
 constexpr int SPACE = 57, F2 = 60;
 
-// Dark grey, as the chimney smoke is and neither sky nor cloud are.
+// Mid grey, as the chimney smoke is and neither the blue sky, the white
+// clouds nor the black of the locomotive are.
 bool LooksLikeSmoke(uint32_t t)
 {
     const int r = (t >> 16) & 0xFF, g = (t >> 8) & 0xFF, b = t & 0xFF;
-    return std::max({r, g, b}) < 110 && std::max({r, g, b}) - std::min({r, g, b}) < 25;
+    const int brightest = std::max({r, g, b});
+    return brightest > 60 && brightest < 170 && brightest - std::min({r, g, b}) < 25;
 }
 
 int SmokeTexels(const DecodedImage& image, double top, double bottom)

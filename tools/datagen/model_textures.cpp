@@ -162,18 +162,84 @@ Image TreePicture(int n)
     return img;
 }
 
-// Flora bands: a low wall of grasses and flowers, 8 : 1 like the bands.
-Image Flora(int seed, const Rgba& grass, const Rgba& flower)
+// Flora bands.  The small band stands about 109 m wide and 14 m high, the
+// large one twice that; both pictures are 8 : 1 like their quads, so a texel
+// is as wide as it is high and the crowns keep their shape.  The small band
+// is a hedgerow: a dense hedge about 5 m high with a few hedgerow trees
+// above it; the large one is a wood's edge: tall broadleaf and conifer
+// crowns behind lower trees and scrub.  The alpha test keeps texels above
+// 176, so crowns are cut out; around them the texels hold a dark leaf
+// colour, not black, so filtering does not rim the cut edge with black.
+struct FloraCrown {
+    float x;      // centre across the band, 0..1
+    float top;    // top of the crown, 0 (top of the band) .. 1 (ground)
+    float width;  // crown width, as a share of the band's height
+    bool conifer;
+    float shade;  // leaf colour factor: the back row stands darker
+};
+
+void DrawFloraCrown(Image& img, const FloraCrown& f, const Rgba& leaf, int seed)
 {
-    const int w = 512, h = 64;
-    Image img(w, h, Rgba{grass.r, grass.g, grass.b, 0});
-    for (int i = 0; i < 420; ++i) {
-        float x = Hash01(i, 1, seed) * w, height = (0.35f + 0.6f * Hash01(i, 2, seed)) * h;
-        float lean = (Hash01(i, 3, seed) - 0.5f) * 10;
-        Rgba c = Shade(grass, 0.7f + 0.5f * Hash01(i, 4, seed));
-        DrawLine(img, x, h, x + lean, h - height, 1.6f, c);
-        if (Hash01(i, 5, seed) > 0.82f) FillDisc(img, x + lean, h - height, 2.2f, flower);
+    const float h = float(img.height);
+    const float rx = f.width * h / 2, ry = f.conifer ? (1 - f.top) * h * 0.6f : rx * 0.9f;
+    const float cy = f.top * h + ry, cx = f.x * img.width;
+    const float trunkTop = f.conifer ? cy + ry * 0.6f : cy + ry * 0.5f;
+    if (trunkTop < h) DrawTrunk(img, cx, trunkTop, h, std::max(2.0f, rx * 0.14f), Rgb8(62, 50, 40));
+    DrawCrown(img, {cx, cy, rx, ry, f.conifer ? 1.0f : 0.0f}, Shade(leaf, f.shade), seed);
+}
+
+// Scrub along the foot: overlapping low crowns over a solid dark base, so
+// the band meets the ground without gaps.  `height` is its top, as a share
+// of the band's height from the ground.
+void DrawUndergrowth(Image& img, float height, const Rgba& leaf, int seed)
+{
+    const float h = float(img.height), w = float(img.width);
+    FillRect(img, 0, h * (1 - height * 0.45f), w, h, Shade(leaf, 0.55f));
+    const float step = height * h * 0.45f;
+    for (int k = 0; float(k) * step < w + step; ++k) {
+        const float r = step * (0.9f + 0.5f * Hash01(k, 1, seed));
+        const float top = h * (1 - height * (0.75f + 0.35f * Hash01(k, 2, seed)));
+        const Rgba c = Shade(leaf, 0.75f + 0.3f * Hash01(k, 3, seed));
+        DrawCrown(img, {float(k) * step, top + r, r * 1.1f, r, 0}, c, seed + k);
     }
+}
+
+Image Hedgerow(int seed)
+{
+    const Rgba leaf = Rgb8(70, 98, 42);
+    Image img(512, 64, Rgba{0.16f, 0.22f, 0.1f, 0});
+    // Hedgerow trees, one every 20 m or so, some gaps.
+    for (int k = 0; k < 6; ++k) {
+        if (Hash01(k, 4, seed) < 0.2f) continue;
+        const float x = (k + 0.25f + 0.5f * Hash01(k, 5, seed)) / 6;
+        const FloraCrown crown{x, 0.02f + 0.2f * Hash01(k, 6, seed), 0.6f + 0.3f * Hash01(k, 7, seed),
+                               Hash01(k, 8, seed) < 0.15f, 0.85f + 0.2f * Hash01(k, 9, seed)};
+        DrawFloraCrown(img, crown, leaf, seed + 10 * k);
+    }
+    DrawUndergrowth(img, 0.4f, Rgb8(84, 104, 48), seed + 100);
+    return img;
+}
+
+Image TreeLine(int seed)
+{
+    const Rgba leaf = Rgb8(62, 92, 42), conifer = Rgb8(36, 66, 42);
+    Image img(1024, 128, Rgba{0.14f, 0.2f, 0.1f, 0});
+    // Back row: the tallest crowns, in shade.
+    for (int k = 0; k < 16; ++k) {
+        const bool pine = Hash01(k, 1, seed) < 0.35f;
+        const FloraCrown crown{(k + Hash01(k, 2, seed)) / 16, 0.02f + 0.25f * Hash01(k, 3, seed),
+                               pine ? 0.38f : 0.55f + 0.25f * Hash01(k, 4, seed), pine,
+                               0.7f + 0.15f * Hash01(k, 5, seed)};
+        DrawFloraCrown(img, crown, pine ? conifer : leaf, seed + 10 * k);
+    }
+    // Front row: younger trees, lit.
+    for (int k = 0; k < 12; ++k) {
+        if (Hash01(k, 6, seed) < 0.25f) continue;
+        const FloraCrown crown{(k + Hash01(k, 7, seed)) / 12, 0.3f + 0.2f * Hash01(k, 8, seed),
+                               0.35f + 0.2f * Hash01(k, 9, seed), false, 0.95f + 0.2f * Hash01(k, 10, seed)};
+        DrawFloraCrown(img, crown, Rgb8(78, 108, 48), seed + 500 + 10 * k);
+    }
+    DrawUndergrowth(img, 0.3f, Rgb8(88, 106, 52), seed + 1000);
     return img;
 }
 
@@ -616,8 +682,8 @@ void MakeSceneryTextures(DataSet& set)
     AddTexture(set, "treeshadow", TreeShadow(), TextureFile::Dds);
     for (int n = 1; n <= 12; ++n)
         AddTexture(set, "tree" + std::to_string(n), TreePicture(n), TextureFile::PngWithAlpha);
-    AddTexture(set, "flora1", Flora(601, Rgb8(96, 124, 58), Rgb8(236, 220, 90)), TextureFile::PngWithAlpha);
-    AddTexture(set, "flora2", Flora(602, Rgb8(110, 120, 60), Rgb8(200, 120, 170)), TextureFile::Dds);
+    AddTexture(set, "flora1", Hedgerow(601), TextureFile::PngWithAlpha);
+    AddTexture(set, "flora2", TreeLine(602), TextureFile::Dds);
     AddBitmap(set, "landmarka", HillGround(701, Rgb8(92, 116, 58), Rgb8(76, 82, 48)));
     AddBitmap(set, "landmarkb", HillGround(702, Rgb8(118, 124, 66), Rgb8(90, 92, 56)));
     AddBitmap(set, "landmarkc", HillGround(703, Rgb8(104, 110, 70), Rgb8(118, 104, 78)));

@@ -338,18 +338,69 @@ void AddTrees(std::vector<ObjectRecord>& out, const std::vector<PondSite>& ponds
                 out.push_back(tree);
             }
         }
-        // Flora bands in the grass, a few per hundred sections.
-        if (Pick(z, 90, 221) < 0.06f) {
-            bool large = Pick(z, 91, 222) < 0.35f;
-            int32_t offset = 14 + int32_t(Pick(z, 92, 223) * 30);
-            if (Pick(z, 93, 224) < 0.5f) offset = -offset;
-            bool open = InVista(vistas, z, offset < 0) && Pick(z, 94, 225) >= kVistaKeep;
-            if (!open && !InPond(ponds, z, offset, kFloraHalfWidth[large])) {
-                ObjectRecord band = Object(large ? OBJ_FLORA_LARGE : OBJ_FLORA_SMALL, CAT_TRACK_OFFSET, z, offset, 0);
-                band.Billboard = 1;
-                out.push_back(band);
-            }
-        }
+    }
+}
+
+// Flora bands are hedgerows (small, 1.5 units high) and the edges of woods
+// (large, 3 units high), 12 and 24 units wide and turned to the camera, so
+// when the line is looked along they reach across the ground on their side
+// of it.  They stand out on the field edges, their near end at least 18
+// units from the line and their far end short of the ridge, and only where
+// the ground under them, along the line and across it, lies within a fifth
+// of their height: each stands a little into its lowest ground.
+const float kFloraHeight[2] = {1.5f, 3.0f};
+const int32_t kFloraNearEnd = 18;
+const float kFloraRelief = 0.2f;  // of the band's height
+const float kFloraSink = 0.05f;   // of the band's height
+
+// Ground `offset` units across from the centre line (10 to 50 out, where
+// the strip from the edge row to the ridge lies) at the start of section z.
+float GroundAt(const RouteModel& route, int32_t z, int32_t offset)
+{
+    const bool left = offset < 0;
+    const float edge = route.terrainHeights[left ? 0 : CROSS_SECTION_ROWS - 1][z];
+    const float ridge = route.terrainHeights[left ? LEFT_RIDGE_ROW : RIGHT_RIDGE_ROW][z];
+    return edge + (ridge - edge) * float(std::abs(offset) - 10) / 40.0f;
+}
+
+// The band's base above the centre line of section z, or false where the
+// ground under it is not level enough.
+bool FloraBase(const RouteModel& route, int32_t z, int32_t offset, bool large, float* base)
+{
+    const int32_t reach = kFloraHalfWidth[large];
+    if (z - reach < 0 || z + reach > kLast) return false;
+    const int32_t side = offset < 0 ? -1 : 1;
+    float low = 1e30f, high = -1e30f;
+    auto take = [&](float g) {
+        low = std::min(low, g);
+        high = std::max(high, g);
+    };
+    for (int32_t j = z - reach; j <= z + reach; ++j) take(GroundAt(route, j, offset));
+    for (int32_t d = -reach; d <= reach; ++d) take(GroundAt(route, z, offset + side * d));
+    if (high - low > kFloraRelief * kFloraHeight[large]) return false;
+    *base = low - kFloraSink * kFloraHeight[large] - route.terrainHeights[CENTRE_ROW][z];
+    return true;
+}
+
+// A few bands per hundred sections, on level field edges.
+void AddFloraBands(const RouteModel& route, std::vector<ObjectRecord>& out, const std::vector<PondSite>& ponds,
+                   const std::vector<Vista>& vistas)
+{
+    for (int32_t z = 0; z < ROUTE_SECTIONS; ++z) {
+        if (Pick(z, 90, 221) >= 0.06f) continue;
+        const bool large = Pick(z, 91, 222) < 0.35f;
+        const int32_t nearest = kFloraNearEnd + kFloraHalfWidth[large];
+        const int32_t farthest = 50 - kFloraHalfWidth[large];
+        int32_t offset = nearest + int32_t(Pick(z, 92, 223) * float(farthest - nearest + 1));
+        if (Pick(z, 93, 224) < 0.5f) offset = -offset;
+        const bool open = InVista(vistas, z, offset < 0) && Pick(z, 94, 225) >= kVistaKeep;
+        float base = 0;
+        if (open || InPond(ponds, z, offset, kFloraHalfWidth[large]) || !FloraBase(route, z, offset, large, &base))
+            continue;
+        ObjectRecord band = Object(large ? OBJ_FLORA_LARGE : OBJ_FLORA_SMALL, CAT_TRACK_OFFSET, z, offset, 0);
+        band.Billboard = 1;
+        band.Y = base;
+        out.push_back(band);
     }
 }
 
@@ -449,6 +500,7 @@ std::vector<ObjectRecord> MakeObjects(const RouteModel& route, const std::vector
     AddStationObjects(out);
     std::vector<PondSite> ponds = AddFarmsteads(route, out);
     AddTrees(out, ponds, vistas);
+    AddFloraBands(route, out, ponds, vistas);
     std::stable_sort(out.begin(), out.end(), [](const ObjectRecord& a, const ObjectRecord& b) { return a.Z < b.Z; });
     if (out.size() > size_t(OBJECT_CAPACITY)) throw std::logic_error("too many lineside objects");
     return out;

@@ -104,6 +104,45 @@ Image PuffAtlas(int rows, const Rgba& young, const Rgba& old, float densityYoung
     return img;
 }
 
+// Coal smoke, 4 x 8 cells.  The smoke quads carry no normal, so the sun
+// adds nothing and the scene's ambient light (0xA0 of 0xFF) darkens the
+// picture to about five eighths: the colours here are that much lighter
+// than the grey seen.  Early cells, where the beat puffs of a hard-working
+// engine start, are a dense mid grey; later ones turn pale and thin out
+// steeply, since a ring holds up to 500 puffs that keep growing and overlap
+// more the older they are.  The last cells keep a thin veil: an idling
+// diesel's exhaust shows nothing else.
+Image SmokeAtlas()
+{
+    const int cell = 64, rows = 8, cells = 4 * rows;
+    const Rgba young = Rgb8(168, 164, 160), old = Rgb8(232, 232, 234);
+    Image img(4 * cell, rows * cell, Rgba{old.r, old.g, old.b, 0});
+    for (int c = 0; c < cells; ++c) {
+        const float age = float(c) / (cells - 1);
+        const Rgba colour = Mix(young, old, std::pow(age, 0.7f));
+        const float density = 0.12f + 0.48f * std::exp(-3.8f * age);
+        const float radius = 0.26f + 0.1f * age;     // of the cell, before the billows
+        const float softness = 0.16f + 0.14f * age;  // width of the fading rim
+        const float contrast = 0.5f - 0.3f * age;    // billows blur as the smoke spreads
+        const int cx = (c % 4) * cell, cy = (c / 4) * cell;
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x) {
+                const float dx = (x + 0.5f) / cell - 0.5f, dy = (y + 0.5f) / cell - 0.5f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                const float billow = Fbm((x + cx) / 14.0f, (y + cy) / 14.0f, 95, 4);
+                const float edge = radius * (0.85f + 0.45f * billow);
+                float a = Clamp01((edge - r) / softness + 0.5f);
+                a = a * a * (3 - 2 * a) * density * (1 - contrast + 2 * contrast * billow);
+                a *= Clamp01((0.48f - r) / 0.04f);  // nothing reaches the cell's border
+                Rgba p = Shade(colour, 0.9f + 0.2f * billow);
+                p.a = Clamp01(a);
+                img.At(cx + x, cy + y) = p;
+            }
+    }
+    img.At(0, 0).a = 0;
+    return img;
+}
+
 // --- earth -----------------------------------------------------------------
 // One repeat per grid cell (a unit square) of the patch under the camera:
 // short grass over soil, tiling.
@@ -238,8 +277,7 @@ void MakeSceneTextures(DataSet& set)
     AddTexture(set, "blank", Image(16, 16, Rgba{0, 0, 0, 0}), TextureFile::PngWithAlpha);
     AddTexture(set, "earth", Earth(), TextureFile::Png);
     AddTexture(set, "trackside1", TracksideAtlas(), TextureFile::PngWithAlpha);
-    AddTexture(set, "smoke", PuffAtlas(8, Rgb8(52, 50, 50), Rgb8(170, 168, 166), 0.95f, 0.35f, 91),
-               TextureFile::PngWithAlpha);
+    AddTexture(set, "smoke", SmokeAtlas(), TextureFile::PngWithAlpha);
     AddTexture(set, "vapour", PuffAtlas(4, Rgb8(246, 246, 250), Rgb8(226, 228, 234), 0.85f, 0.3f, 93),
                TextureFile::PngWithAlpha);
 }
