@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "route/route_objects.h"
+
 namespace {
 
 std::string At(const char* table, int index) { return std::string(table) + "[" + std::to_string(index) + "]"; }
@@ -64,6 +66,7 @@ std::string FindObjectFault(const RouteModel& route)
         if (object.Type == 0) return At("objects", k) + " empty among the objects";
         if (object.Z < 0 || object.Z >= ROUTE_SECTIONS) return At("objects", k) + " off the route";
         if (k > 0 && object.Z < route.objects[k - 1].Z) return At("objects", k) + " out of Z order";
+        if (!AreAnimationFieldsMended(object)) return At("objects", k) + " animation fields not finite or outside their turn";
     }
     return "";
 }

@@ -88,6 +88,7 @@ HRESULT ReadObjectAndLandmarks(RouteModel& route, const RouteSource& source, Rou
                                                  if (!IsStorableObject(object, previousZ)) return false;
                                                  route.objects[slot] = object;
                                                  route.objectCount = slot + 1;
+                                                 MendAnimationFields(route.objects[slot]);
                                                  PrepareObjectAtLoad(route, route.objects[slot]);
                                                  return true;
                                              });

@@ -1,6 +1,7 @@
 #include "route/route_objects.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -47,6 +48,14 @@ void FlattenToCentreLine(RouteModel& route, int64_t first, int64_t last, int64_t
     }
 }
 
+// The remainder is exact for every finite float, so a huge angle lands in
+// the turn as surely as a small one, and one already inside stays as it is.
+static_assert(ANIMATION_TURN / 2 == ANIMATION_HALF_TURN, "the reduction's bounds are the wrap's");
+float ReduceIntoOneTurn(float angle) { return std::remainder(angle, ANIMATION_TURN); }
+bool IsWithinOneTurn(float angle) { return angle >= -ANIMATION_HALF_TURN && angle <= ANIMATION_HALF_TURN; }
+
+float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
+
 bool IsFlattenedGridObject(const ObjectRecord& object)
 {
     return object.Category == CATEGORY_GRID_POINT && object.Type >= FLATTENED_FIRST &&
@@ -77,4 +86,21 @@ void PrepareObjectAtLoad(RouteModel& route, ObjectRecord& object)
         const int64_t x = object.X;
         FlattenToCentreLine(route, z - 1, z + 1, x - 1, x + 1);
     }
+}
+
+void MendAnimationFields(ObjectRecord& object)
+{
+    object.swingPhase = ReduceIntoOneTurn(FiniteOrZero(object.swingPhase));
+    object.swingAngle = ReduceIntoOneTurn(FiniteOrZero(object.swingAngle));
+    object.rotorAngle = ReduceIntoOneTurn(FiniteOrZero(object.rotorAngle));
+    object.swingAmplitude =
+        std::clamp(FiniteOrZero(object.swingAmplitude), SWING_AMPLITUDE_LOWEST, SWING_AMPLITUDE_HIGHEST);
+}
+
+bool AreAnimationFieldsMended(const ObjectRecord& object)
+{
+    // The comparisons are false for NaN, so only finite values pass.
+    return IsWithinOneTurn(object.swingPhase) && IsWithinOneTurn(object.swingAngle) &&
+           IsWithinOneTurn(object.rotorAngle) && object.swingAmplitude >= SWING_AMPLITUDE_LOWEST &&
+           object.swingAmplitude <= SWING_AMPLITUDE_HIGHEST;
 }

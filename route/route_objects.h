@@ -5,6 +5,19 @@
 
 #include "route/route_model.h"
 
+// The wind pump's animation fields (offsets 44..59 of ObjectRecord).  The
+// swing phase and the rotor angle wrap by a turn once past a half turn; the
+// swing amplitude is drawn afresh at every wrap as (MIDDLE - k) x STEP for
+// k = 0..STEPS - 1, so it lies within LOWEST..HIGHEST.
+constexpr float ANIMATION_HALF_TURN = 3.1415925f;  // one float step below the float nearest pi
+constexpr float ANIMATION_TURN = 6.283185f;        // one float step below the float nearest 2 pi
+constexpr int SWING_AMPLITUDE_STEPS = 20;
+constexpr int SWING_AMPLITUDE_MIDDLE = 10;
+constexpr float SWING_AMPLITUDE_STEP = 0.015f;     // radians
+constexpr float SWING_AMPLITUDE_LOWEST =
+    static_cast<float>(SWING_AMPLITUDE_MIDDLE - (SWING_AMPLITUDE_STEPS - 1)) * SWING_AMPLITUDE_STEP;  // -0.135
+constexpr float SWING_AMPLITUDE_HIGHEST = static_cast<float>(SWING_AMPLITUDE_MIDDLE) * SWING_AMPLITUDE_STEP;  // 0.15
+
 // Whether a record of "4.dtb" may be stored after a record at section
 // previousZ (or -1 for the first): it must not be empty (Type 0), must lie
 // on the route, and must keep the table in ascending Z, which the frame
@@ -16,3 +29,13 @@ bool IsStorableObject(const ObjectRecord& object, int32_t previousZ);
 // the track (Category 2, Billboard 1) and flattens terrain rows 0..20 to
 // the centre line under type 101 and grid objects of types 103..110 but 107.
 void PrepareObjectAtLoad(RouteModel& route, ObjectRecord& object);
+
+// Makes the animation fields from the file usable by the wind pump's
+// drawing: a field that is not finite becomes 0; the swing phase, swing
+// angle and rotor angle are reduced into one turn, -HALF_TURN..HALF_TURN
+// (exactly, so 1e30 lands in the turn as well as 1); the amplitude is held
+// to LOWEST..HIGHEST.  A field already in range is kept as it is.
+void MendAnimationFields(ObjectRecord& object);
+
+// Whether the fields meet what MendAnimationFields makes of them.
+bool AreAnimationFieldsMended(const ObjectRecord& object);

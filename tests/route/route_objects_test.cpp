@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -159,5 +160,47 @@ TEST(IsStorableObject, KeepsTheTableSortedOnTheRoute)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsStorableObject(MakeObject(0, c.type, c.z, 0), c.previousZ), c.stored) << c.name;
+    }
+}
+
+TEST(MendAnimationFields, FileValuesBecomeWhatTheWindPumpCanDraw)
+{
+    constexpr float HALF_TURN = 3.1415925f, TURN = 6.283185f;
+    struct Case {
+        const char* name;
+        float value;      // in every field
+        float angle;      // phase, swing angle and rotor angle after the mend
+        float amplitude;  // the amplitude after the mend
+    };
+    const Case cases[] = {
+        {"zero", 0.0f, 0.0f, 0.0f},
+        {"in range", 0.125f, 0.125f, 0.125f},
+        {"half turn kept", HALF_TURN, HALF_TURN, 0.15f},
+        {"past the half turn", 4.0f, 4.0f - TURN, 0.15f},
+        {"two turns back", -2.0f * TURN + 0.5f, 0.5f, -0.135f},
+        {"amplitude of 5", 5.0f, 5.0f - TURN, 0.15f},
+        {"NaN", NAN, 0.0f, 0.0f},
+        {"infinity", INFINITY, 0.0f, 0.0f},
+        {"minus infinity", -INFINITY, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectRecord object = MakeObject(GRID, 104, 10, 3, 20);
+        object.swingPhase = object.swingAngle = object.rotorAngle = object.swingAmplitude = c.value;
+        MendAnimationFields(object);
+        EXPECT_FLOAT_EQ(object.swingPhase, c.angle);
+        EXPECT_FLOAT_EQ(object.swingAngle, c.angle);
+        EXPECT_FLOAT_EQ(object.rotorAngle, c.angle);
+        EXPECT_FLOAT_EQ(object.swingAmplitude, c.amplitude);
+        EXPECT_TRUE(AreAnimationFieldsMended(object));
+    }
+    // A huge angle lands inside the turn: 1e30 less a whole number of turns.
+    for (float huge : {1e30f, -1e30f, FLT_MAX, -FLT_MAX}) {
+        ObjectRecord object = MakeObject(GRID, 104, 10, 3, 20);
+        object.swingPhase = object.rotorAngle = huge;
+        MendAnimationFields(object);
+        EXPECT_LE(std::fabs(object.rotorAngle), HALF_TURN) << huge;
+        EXPECT_EQ(object.rotorAngle, static_cast<float>(std::remainder(static_cast<double>(huge), TURN))) << huge;
+        EXPECT_TRUE(AreAnimationFieldsMended(object)) << huge;
     }
 }

@@ -223,6 +223,49 @@ TEST_F(ObjectDrawing, WindPumpWithoutAmplitudeStandsUntilItsFirstWrap)
     EXPECT_EQ(blades, 17);
 }
 
+// Animation fields as a file may hold them, through the load and one draw:
+// the moving parts stay in the picture, the rotor turns and the vane
+// swings no further than the drawn amplitudes reach.
+TEST_F(ObjectDrawing, WindPumpLoadedWithHostileAnimationFieldsMoves)
+{
+    struct Case {
+        const char* name;
+        float phase, amplitude, angle, rotor;
+    };
+    const Case cases[] = {
+        {"not a number", NAN, NAN, NAN, NAN},
+        {"infinite", INFINITY, -INFINITY, INFINITY, -INFINITY},
+        {"far past the wrap", -1e30f, 0.1f, 0.0f, 1e30f},
+        {"far before the wrap", 1e30f, 0.1f, 0.0f, -1e30f},
+        {"amplitude of 5", 1.4f, 5.0f, 0.0f, 0.0f},
+    };
+    constexpr float FRAME_TIME = 0.1f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectRecord pump = MakeObject(1, OBJECT_WIND_PUMP_PLAIN, S, 4, 0);
+        pump.swingPhase = c.phase, pump.swingAmplitude = c.amplitude, pump.swingAngle = c.angle, pump.rotorAngle = c.rotor;
+        RouteFiles files;
+        files.Object(pump);
+        ASSERT_EQ(LoadRouteFiles(*route, files), S_OK);
+        ASSERT_EQ(route->objectCount, 1);
+        const ObjectRecord loaded = route->objects[0];
+        ClearRecordedCalls(device);
+        const ObjectRecord out = Draw(loaded, FRAME_TIME);
+        // Size 0: the rotor turns 2 rad/s, wrapping once past the half turn.
+        float rotor = loaded.rotorAngle + 2.0f * FRAME_TIME;
+        if (rotor > PI_F) rotor -= 6.283185f;
+        EXPECT_NE(out.rotorAngle, loaded.rotorAngle);
+        EXPECT_FLOAT_EQ(out.rotorAngle, rotor);
+        EXPECT_LE(std::fabs(out.swingAngle), 0.15f);
+        for (const char* slot : {"B17", "B19", "B22"}) {
+            const RecordedCall* draw = DrawOf(slot);
+            ASSERT_NE(draw, nullptr) << slot;
+            const D3DXVECTOR3 p = Place(*draw, D3DXVECTOR3(0, 0, 0));
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << slot;
+        }
+    }
+}
+
 TEST_F(ObjectDrawing, TreeShadowIsLaidOnThePatchWithBorderAddressing)
 {
     ObjectRecord r = MakeObject(0, OBJECT_TREE_SHADOW, S + 1, 5, 50);
