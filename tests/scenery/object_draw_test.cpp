@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -100,6 +101,45 @@ TEST_F(ObjectDrawing, TypesWithoutMeshesOrOfTheWrongCategoryOnlyPlace)
     Draw(MakeObject(0, OBJECT_TOWER, S, 4, 0));
     EXPECT_TRUE(CallsNamed(device, "SetTransform").empty());
     EXPECT_EQ(CallsNamed(device, "DrawPrimitive").size(), 9u);
+}
+
+// X names a place in the camera window for grid records, strips, corner
+// pieces and tree shadows; outside the window the record is skipped, not
+// drawn at the window's edge.  Beside the track X is an offset in units.
+TEST_F(ObjectDrawing, RecordWhoseXLiesOutsideTheWindowIsSkipped)
+{
+    struct Case {
+        const char* name;
+        ObjectRecord record;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"strip on band 0", MakeObject(0, OBJECT_RAISED_STRIP, S, 0, 1), true},
+        {"strip on band 8", MakeObject(0, OBJECT_RAISED_STRIP, S, 8, 1), true},
+        {"strip on band 9", MakeObject(0, OBJECT_RAISED_STRIP, S, 9, 1), false},
+        {"strip at X 1000", MakeObject(0, OBJECT_RAISED_STRIP, S, 1000, 1), false},
+        {"strip at X -1", MakeObject(0, OBJECT_RAISED_STRIP, S, -1, 1), false},
+        {"corner on band 8", MakeObject(0, OBJECT_CORNER, S, 8, 0), true},
+        {"corner at X INT_MIN", MakeObject(0, OBJECT_CORNER, S, INT_MIN, 0), false},
+        {"shadow on row 1", MakeObject(0, OBJECT_TREE_SHADOW, S, 1, 50), true},
+        {"shadow on row 19", MakeObject(0, OBJECT_TREE_SHADOW, S, 19, 50), true},
+        {"shadow on row 0", MakeObject(0, OBJECT_TREE_SHADOW, S, 0, 50), false},
+        {"shadow on row 20", MakeObject(0, OBJECT_TREE_SHADOW, S, 20, 50), false},
+        {"shadow at X 1000", MakeObject(0, OBJECT_TREE_SHADOW, S, 1000, 50), false},
+        {"hut on grid row 0", MakeObject(1, OBJECT_HUT_FIRST, S, 0, 0), true},
+        {"hut on grid row 20", MakeObject(1, OBJECT_HUT_FIRST, S, 20, 0), true},
+        {"hut on grid row 21", MakeObject(1, OBJECT_HUT_FIRST, S, 21, 0), false},
+        {"tree on grid row -1", MakeObject(1, OBJECT_TREE_FIRST, S, -1, 40), false},
+        {"hut 1000 units beside the track", MakeObject(2, OBJECT_HUT_FIRST, S, 1000, 0), true},
+    };
+    for (const Case& c : cases) {
+        ClearRecordedCalls(device);
+        const ObjectRecord out = Draw(c.record, 0.25f);
+        EXPECT_EQ(CallsNamed(device, "DrawPrimitive").empty(), !c.drawn) << c.name;
+        if (c.drawn) continue;
+        EXPECT_TRUE(CallsNamed(device, "SetTransform").empty()) << c.name;
+        EXPECT_EQ(std::memcmp(&out, &c.record, sizeof out), 0) << c.name;
+    }
 }
 
 TEST_F(ObjectDrawing, TowerCastsItsShadowAndSetsItsStatesBack)
