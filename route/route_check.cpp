@@ -67,6 +67,7 @@ std::string FindObjectFault(const RouteModel& route)
         if (object.Z < 0 || object.Z >= ROUTE_SECTIONS) return At("objects", k) + " off the route";
         if (k > 0 && object.Z < route.objects[k - 1].Z) return At("objects", k) + " out of Z order";
         if (!AreAnimationFieldsMended(object)) return At("objects", k) + " animation fields not finite or outside their turn";
+        if (!HasDrawableSize(object)) return At("objects", k) + " Size not drawable by its type";
     }
     return "";
 }

@@ -8,6 +8,8 @@ namespace {
 constexpr int32_t CATEGORY_GRID_POINT = 1;
 constexpr int32_t CATEGORY_TRACK_OFFSET = 2;
 constexpr int32_t OBJECT_RAISED_STRIP = 101;
+constexpr int32_t OBJECT_TREE_FIRST = 202;  // 202..225, scaled by Size
+constexpr int32_t OBJECT_TREE_LAST = 225;
 constexpr int32_t STRIP_BAND_FIRST_ROW = 8;  // band 0 covers rows 8 and 9
 constexpr int32_t OBJECT_FLORA_BAND = 250;  // its ridge counts as 1.0 lower
 constexpr int32_t OBJECT_POND = 107;        // lies in a hollow: not flattened
@@ -67,6 +69,15 @@ bool IsFlattenedGridObject(const ObjectRecord& object)
 bool IsStorableObject(const ObjectRecord& object, int32_t previousZ)
 {
     return object.Type != 0 && object.Z >= 0 && object.Z < ROUTE_SECTIONS && object.Z >= previousZ;
+}
+
+bool HasDrawableSize(const ObjectRecord& object)
+{
+    const int32_t size = object.Size;
+    if (object.Type == OBJECT_RAISED_STRIP) return size >= 0;
+    if (object.Type == OBJECT_TREE_SHADOW) return size >= 1 && size <= TREE_SHADOW_SIZE_LIMIT;
+    if (object.Type >= OBJECT_TREE_FIRST && object.Type <= OBJECT_TREE_LAST) return size >= 1 && size <= TREE_SIZE_LIMIT;
+    return true;
 }
 
 void PrepareObjectAtLoad(RouteModel& route, ObjectRecord& object)

@@ -18,11 +18,28 @@ constexpr float SWING_AMPLITUDE_LOWEST =
     static_cast<float>(SWING_AMPLITUDE_MIDDLE - (SWING_AMPLITUDE_STEPS - 1)) * SWING_AMPLITUDE_STEP;  // -0.135
 constexpr float SWING_AMPLITUDE_HIGHEST = static_cast<float>(SWING_AMPLITUDE_MIDDLE) * SWING_AMPLITUDE_STEP;  // 0.15
 
+// Sizes a record may have.  The linear fog is whole at FOG_END_UNITS (the
+// device's fog end), so nothing wider or taller than that is ever seen
+// whole.  A tree's quad is 0.05 x Size along its larger side (broad trees
+// across, tall trees up), 20 Size to the unit; a tree shadow's image is
+// Size / 50 units square.  A raised strip's Size is a half-length in
+// sections: 0 draws one piece, and a strip longer than the route is drawn
+// where it crosses the window, so only a negative Size is refused.
+constexpr int32_t FOG_END_UNITS = 750;
+constexpr int32_t TREE_SIZE_PER_UNIT = 20;
+constexpr int32_t TREE_SHADOW_SIZE_PER_UNIT = 50;
+constexpr int32_t TREE_SIZE_LIMIT = FOG_END_UNITS * TREE_SIZE_PER_UNIT;                // 15,000
+constexpr int32_t TREE_SHADOW_SIZE_LIMIT = FOG_END_UNITS * TREE_SHADOW_SIZE_PER_UNIT;  // 37,500
+
 // Whether a record of "4.dtb" may be stored after a record at section
 // previousZ (or -1 for the first): it must not be empty (Type 0), must lie
 // on the route, and must keep the table in ascending Z, which the frame
 // render's bisection of the table relies on.
 bool IsStorableObject(const ObjectRecord& object, int32_t previousZ);
+
+// Whether the record's type can draw its Size: trees and tree shadows
+// 1..their limit, raised strips 0 or more.  Other types do not read Size.
+bool HasDrawableSize(const ObjectRecord& object);
 
 // Carries out the record's load-time work against the terrain as the
 // records before it left it: writes Y and Gradient of a billboard beside

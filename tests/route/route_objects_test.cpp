@@ -204,3 +204,22 @@ TEST(MendAnimationFields, FileValuesBecomeWhatTheWindPumpCanDraw)
         EXPECT_TRUE(AreAnimationFieldsMended(object)) << huge;
     }
 }
+
+TEST(HasDrawableSize, TreesAndShadowsNeedASizeTheFogCanShowStripsAnyLength)
+{
+    struct Case {
+        int32_t type;
+        int32_t size;
+        bool drawable;
+    };
+    const Case cases[] = {
+        {202, 1, true},       {202, 15000, true},   {202, 15001, false},  {225, 0, false},
+        {225, -1, false},     {213, INT_MAX, false}, {214, INT_MIN, false}, {201, 1, true},
+        {201, 37500, true},   {201, 37501, false},  {201, 0, false},      {201, INT_MIN, false},
+        {101, 0, true},       {101, INT_MAX, true}, {101, -1, false},     {104, INT_MIN, true},
+        {106, INT_MAX, true}, {103, -5, true},      {250, INT_MIN, true}, {150, INT_MIN, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HasDrawableSize(MakeObject(1, c.type, 10, 3, c.size)), c.drawable) << c.type << " " << c.size;
+    }
+}
