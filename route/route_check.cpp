@@ -1,6 +1,7 @@
 #include "route/route_check.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "route/route_objects.h"
 
@@ -72,6 +73,22 @@ std::string FindObjectFault(const RouteModel& route)
     return "";
 }
 
+std::string FindLandmarkFault(const RouteModel& route)
+{
+    static const LandmarkRecord empty{};
+    for (int k = 0; k < LANDMARK_CAPACITY; ++k) {
+        const LandmarkRecord& landmark = route.landmarks[k];
+        if (k >= route.landmarkCount) {
+            if (std::memcmp(&landmark, &empty, sizeof landmark) != 0) {
+                return At("landmarks", k) + " occupied after the last landmark";
+            }
+            continue;
+        }
+        if (!IsPlaceableLandmark(landmark)) return At("landmarks", k) + " not finite or out of reach";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string FindRouteModelFault(const RouteModel& route)
@@ -79,5 +96,6 @@ std::string FindRouteModelFault(const RouteModel& route)
     std::string fault = FindCountFault(route);
     if (fault.empty()) fault = FindSectionFault(route);
     if (fault.empty()) fault = FindObjectFault(route);
+    if (fault.empty()) fault = FindLandmarkFault(route);
     return fault;
 }

@@ -14,6 +14,7 @@ const char* const RECORD_DROP_TEXTS[RECORD_DROP_KINDS] = {
     "",
     "empty, off the route or out of order",
     "a size its type cannot draw",
+    "not finite or out of reach",
 };
 
 namespace {
@@ -103,6 +104,7 @@ HRESULT ReadObjectAndLandmarks(RouteModel& route, const RouteSource& source, Rou
     if (FAILED(hr)) return hr;
     return ReadRouteFile<LandmarkRecord>(source, FILE_LANDMARKS, LANDMARK_CAPACITY, report,
                                          [&](const LandmarkRecord& landmark, int32_t slot) {
+                                             if (!IsPlaceableLandmark(landmark)) return RECORD_UNPLACEABLE;
                                              route.landmarks[slot] = landmark;
                                              route.landmarkCount = slot + 1;
                                              return RECORD_KEPT;

@@ -58,6 +58,9 @@ bool IsWithinOneTurn(float angle) { return angle >= -ANIMATION_HALF_TURN && angl
 
 float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
 
+// False for NaN and the infinities as well.
+bool IsWithin(float value, float limit) { return std::fabs(value) <= limit; }
+
 bool IsFlattenedGridObject(const ObjectRecord& object)
 {
     return object.Category == CATEGORY_GRID_POINT && object.Type >= FLATTENED_FIRST &&
@@ -78,6 +81,12 @@ bool HasDrawableSize(const ObjectRecord& object)
     if (object.Type == OBJECT_TREE_SHADOW) return size >= 1 && size <= TREE_SHADOW_SIZE_LIMIT;
     if (object.Type >= OBJECT_TREE_FIRST && object.Type <= OBJECT_TREE_LAST) return size >= 1 && size <= TREE_SIZE_LIMIT;
     return true;
+}
+
+bool IsPlaceableLandmark(const LandmarkRecord& landmark)
+{
+    return IsWithin(landmark.X, LANDMARK_REACH) && IsWithin(landmark.Y, LANDMARK_REACH) &&
+           IsWithin(landmark.Z, LANDMARK_REACH) && IsWithin(landmark.Orientation, LANDMARK_YAW_LIMIT);
 }
 
 void PrepareObjectAtLoad(RouteModel& route, ObjectRecord& object)

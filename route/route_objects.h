@@ -1,6 +1,7 @@
 // Load-time work on lineside object records: the height and tilt of
 // billboards beside the track, and the terrain flattened under raised
-// strips and some grid objects.  Landmark records need none.
+// strips and some grid objects; and which object and landmark records the
+// load keeps, with the limits it holds them to.
 #pragma once
 
 #include "route/route_model.h"
@@ -31,6 +32,18 @@ constexpr int32_t TREE_SHADOW_SIZE_PER_UNIT = 50;
 constexpr int32_t TREE_SIZE_LIMIT = FOG_END_UNITS * TREE_SIZE_PER_UNIT;                // 15,000
 constexpr int32_t TREE_SHADOW_SIZE_LIMIT = FOG_END_UNITS * TREE_SHADOW_SIZE_PER_UNIT;  // 37,500
 
+// Where a landmark may stand.  No viewpoint is farther than ROUTE_SECTIONS
+// units from the route's start (sections of one unit each), and nothing
+// farther than the far plane, FAR_PLANE_UNITS (the device's projection),
+// from the viewpoint is drawn: a landmark beyond both together, in plan or
+// in height, is never seen.  Its yaw is held within 2^17 radians, below
+// which neighbouring floats are less than a hundredth of a radian apart,
+// the finest angle step of the records (the wind pump's Size); a larger
+// yaw names no direction.
+constexpr int32_t FAR_PLANE_UNITS = 9000;
+constexpr float LANDMARK_REACH = static_cast<float>(ROUTE_SECTIONS + FAR_PLANE_UNITS);  // 27,000 units
+constexpr float LANDMARK_YAW_LIMIT = 131072.0f;                                         // 2^17 radians
+
 // Whether a record of "4.dtb" may be stored after a record at section
 // previousZ (or -1 for the first): it must not be empty (Type 0), must lie
 // on the route, and must keep the table in ascending Z, which the frame
@@ -40,6 +53,11 @@ bool IsStorableObject(const ObjectRecord& object, int32_t previousZ);
 // Whether the record's type can draw its Size: trees and tree shadows
 // 1..their limit, raised strips 0 or more.  Other types do not read Size.
 bool HasDrawableSize(const ObjectRecord& object);
+
+// Whether a record of "5.dtb" can be placed: X, Y and Z finite and within
+// LANDMARK_REACH, Orientation finite and within LANDMARK_YAW_LIMIT.  Every
+// type is held to it, the horizon record (type 1, which reads only Y) too.
+bool IsPlaceableLandmark(const LandmarkRecord& landmark);
 
 // Carries out the record's load-time work against the terrain as the
 // records before it left it: writes Y and Gradient of a billboard beside

@@ -42,6 +42,23 @@ std::filesystem::path WriteRouteFolder(const RouteFiles& files, const char* name
     return folder;
 }
 
+// Loads file `file` holding dropped[k] then kept[k] for each k, and checks
+// that the report counts every dropped record under `why` and that the
+// model is sound.
+template <typename Record, size_t N>
+std::unique_ptr<RouteModel> LoadKeptAndDropped(int file, const Record (&kept)[N], const Record (&dropped)[N], RecordDrop why)
+{
+    RouteFiles files;
+    for (size_t k = 0; k < N; ++k) files.Add(file, dropped[k]).Add(file, kept[k]);
+    auto route = NewRouteModel();
+    RouteLoadReport report;
+    EXPECT_EQ(LoadRouteFiles(*route, files, &report), S_OK);
+    EXPECT_EQ(report.files[file].recordsDropped, static_cast<int32_t>(N));
+    EXPECT_EQ(report.files[file].droppedFor[why], static_cast<int32_t>(N));
+    EXPECT_EQ(FindRouteModelFault(*route), "");
+    return route;
+}
+
 }  // namespace
 
 TEST(LoadRoute, LoadsAWellFormedRouteWhole)
@@ -244,19 +261,36 @@ TEST(LoadRoute, ObjectsWithASizeTheirTypeCannotDrawAreDropped)
         MakeObject(0, 201, 10, 5, 37500), MakeObject(0, 101, 10, 2, 0),         MakeObject(0, 101, 10, 2, INT_MAX),
         MakeObject(1, 104, 10, 3, -300),  MakeObject(1, 108, 10, 3, INT_MIN),
     };
-    RouteFiles files;
-    for (size_t k = 0; k < std::size(kept); ++k) files.Object(dropped[k]).Object(kept[k]);
-    auto route = NewRouteModel();
-    RouteLoadReport report;
-    ASSERT_EQ(LoadRouteFiles(*route, files, &report), S_OK);
+    const auto route = LoadKeptAndDropped(3, kept, dropped, RECORD_SIZE_UNDRAWN);
     ASSERT_EQ(route->objectCount, static_cast<int32_t>(std::size(kept)));
     for (size_t k = 0; k < std::size(kept); ++k) {
         EXPECT_EQ(route->objects[k].Type, kept[k].Type) << k;
         EXPECT_EQ(route->objects[k].Size, kept[k].Size) << k;
     }
-    EXPECT_EQ(report.files[3].recordsDropped, static_cast<int32_t>(std::size(dropped)));
-    EXPECT_EQ(report.files[3].droppedFor[RECORD_SIZE_UNDRAWN], static_cast<int32_t>(std::size(dropped)));
-    EXPECT_EQ(FindRouteModelFault(*route), "");
+}
+
+// Non-finite or far-off landmark fields would go straight into the
+// transforms, and a horizon record's NaN height into the horizon fan: such
+// records are dropped, the others kept in their order.
+TEST(LoadRoute, LandmarksNotFiniteOrOutOfReachAreDropped)
+{
+    const auto landmark = [](int32_t type, float x, float y, float z, float orientation) {
+        return LandmarkRecord{0, {}, type, 0, ROUTE_SECTIONS, x, y, z, orientation};
+    };
+    const LandmarkRecord dropped[] = {
+        landmark(1, 0, NAN, 0, 0),          landmark(1, 0, INFINITY, 0, 0),    landmark(101, 1e30f, 0, 0, 0),
+        landmark(107, 0, 0, -1e30f, 0),     landmark(120, 0, -INFINITY, 0, 0), landmark(121, 0, 0, 0, NAN),
+        landmark(124, 0, 0, 0, 1e30f),      landmark(115, NAN, NAN, NAN, NAN),
+    };
+    const LandmarkRecord kept[] = {
+        landmark(1, 0, -2.0f, 0, 0),        landmark(1, 0, 27000.0f, 0, 0),        landmark(101, -200, 3, 500, 1),
+        landmark(107, 27000.0f, 0, 0, 0),   landmark(120, 0, 0, -27000.0f, 7),      landmark(121, 5, 5, 5, -131072.0f),
+        landmark(124, 0, 0, 0, 3.1415925f), LandmarkRecord{},
+    };
+    const auto route = LoadKeptAndDropped(4, kept, dropped, RECORD_UNPLACEABLE);
+    ASSERT_EQ(route->landmarkCount, static_cast<int32_t>(std::size(kept)));
+    for (size_t k = 0; k < std::size(kept); ++k)
+        EXPECT_EQ(std::memcmp(&route->landmarks[k], &kept[k], sizeof kept[k]), 0) << k;
 }
 
 TEST(LoadRoute, ObjectsSeeTheTerrainTheRecordsBeforeThemLeft)
@@ -313,6 +347,7 @@ TEST(RouteSummary, CountsDroppedRecordsByWhy)
     files.Object(MakeObject(1, 204, 950, 3, INT_MAX))
         .Object(MakeObject(0, 201, 950, 5, INT_MIN))
         .Object(MakeObject(1, 204, 10, 3, 40));  // before its predecessor
+    files.Landmark(LandmarkRecord{0, {}, 1, 0, 10, 0.0f, NAN, 0.0f, 0.0f});
     const std::filesystem::path folder = WriteRouteFolder(files, "route_summary");
     const std::string command = std::string("'") + VARNHOLD_BINARY_DIR + "/tools/route_summary/route_summary' '" +
                                 folder.string() + "' 2>&1";
@@ -325,5 +360,7 @@ TEST(RouteSummary, CountsDroppedRecordsByWhy)
     EXPECT_NE(output.find("4.dtb       6 objects; 1 dropped (empty, off the route or out of order); 2 dropped (a size "
                           "its type cannot draw)\n"),
               std::string::npos)
+        << output;
+    EXPECT_NE(output.find("5.dtb       1 landmarks; 1 dropped (not finite or out of reach)\n"), std::string::npos)
         << output;
 }

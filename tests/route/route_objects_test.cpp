@@ -223,3 +223,33 @@ TEST(HasDrawableSize, TreesAndShadowsNeedASizeTheFogCanShowStripsAnyLength)
         EXPECT_EQ(HasDrawableSize(MakeObject(1, c.type, 10, 3, c.size)), c.drawable) << c.type << " " << c.size;
     }
 }
+
+TEST(IsPlaceableLandmark, PositionHeightAndYawFiniteAndWithinReach)
+{
+    constexpr float REACH = 27000.0f, YAW = 131072.0f;
+    struct Case {
+        const char* name;
+        float x, y, z, orientation;
+        bool placeable;
+    };
+    const Case cases[] = {
+        {"plain", -200.0f, 3.5f, 500.0f, 1.0f, true},
+        {"at the reach", REACH, -REACH, -REACH, -YAW, true},
+        {"X past the reach", std::nextafter(REACH, 1e30f), 0, 0, 0, false},
+        {"X 1e30", 1e30f, 0, 0, 0, false},
+        {"Y -1e30", 0, -1e30f, 0, 0, false},
+        {"Z infinite", 0, 0, INFINITY, 0, false},
+        {"X not a number", NAN, 0, 0, 0, false},
+        {"Y not a number", 0, NAN, 0, 0, false},
+        {"yaw past its limit", 0, 0, 0, std::nextafter(YAW, 1e30f), false},
+        {"yaw 1e30", 0, 0, 0, 1e30f, false},
+        {"yaw not a number", 0, 0, 0, NAN, false},
+        {"yaw minus infinity", 0, 0, 0, -INFINITY, false},
+    };
+    for (const Case& c : cases) {
+        LandmarkRecord landmark{};
+        landmark.Type = 101;
+        landmark.X = c.x, landmark.Y = c.y, landmark.Z = c.z, landmark.Orientation = c.orientation;
+        EXPECT_EQ(IsPlaceableLandmark(landmark), c.placeable) << c.name;
+    }
+}
