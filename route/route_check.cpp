@@ -69,6 +69,7 @@ std::string FindObjectFault(const RouteModel& route)
         if (k > 0 && object.Z < route.objects[k - 1].Z) return At("objects", k) + " out of Z order";
         if (!AreAnimationFieldsMended(object)) return At("objects", k) + " animation fields not finite or outside their turn";
         if (!HasDrawableSize(object)) return At("objects", k) + " Size not drawable by its type";
+        if (!IsPlaceableObject(object)) return At("objects", k) + " placement not finite or out of reach";
     }
     return "";
 }

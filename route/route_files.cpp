@@ -91,14 +91,17 @@ HRESULT ReadObjectAndLandmarks(RouteModel& route, const RouteSource& source, Rou
     route.landmarkCount = 0;
 
     HRESULT hr = ReadRouteFile<ObjectRecord>(source, FILE_OBJECTS, OBJECT_CAPACITY, report,
-                                             [&](const ObjectRecord& object, int32_t slot) {
+                                             [&](const ObjectRecord& read, int32_t slot) {
                                                  const int32_t previousZ = slot > 0 ? route.objects[slot - 1].Z : -1;
-                                                 if (!IsStorableObject(object, previousZ)) return RECORD_MISPLACED;
-                                                 if (!HasDrawableSize(object)) return RECORD_SIZE_UNDRAWN;
+                                                 if (!IsStorableObject(read, previousZ)) return RECORD_MISPLACED;
+                                                 if (!HasDrawableSize(read)) return RECORD_SIZE_UNDRAWN;
+                                                 ObjectRecord object = read;
+                                                 MendAnimationFields(object);
+                                                 PlaceBillboardAtLoad(route, object);
+                                                 if (!IsPlaceableObject(object)) return RECORD_UNPLACEABLE;
                                                  route.objects[slot] = object;
                                                  route.objectCount = slot + 1;
-                                                 MendAnimationFields(route.objects[slot]);
-                                                 PrepareObjectAtLoad(route, route.objects[slot]);
+                                                 FlattenUnderObjectAtLoad(route, object);
                                                  return RECORD_KEPT;
                                              });
     if (FAILED(hr)) return hr;

@@ -22,7 +22,7 @@ enum RecordDrop : int32_t {
     RECORD_KEPT,
     RECORD_MISPLACED,      // an object that is empty, off the route or out of Z order
     RECORD_SIZE_UNDRAWN,   // an object whose Size its type cannot draw (route_objects.h)
-    RECORD_UNPLACEABLE,    // a landmark whose position, height or yaw is not finite or out of reach
+    RECORD_UNPLACEABLE,    // a position, height or angle not finite or out of reach (route_objects.h)
     RECORD_DROP_KINDS,
 };
 // What each drop means, for messages; "" for RECORD_KEPT.

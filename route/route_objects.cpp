@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -83,19 +84,33 @@ bool HasDrawableSize(const ObjectRecord& object)
     return true;
 }
 
-bool IsPlaceableLandmark(const LandmarkRecord& landmark)
+bool IsPlaceableObject(const ObjectRecord& object)
 {
-    return IsWithin(landmark.X, LANDMARK_REACH) && IsWithin(landmark.Y, LANDMARK_REACH) &&
-           IsWithin(landmark.Z, LANDMARK_REACH) && IsWithin(landmark.Orientation, LANDMARK_YAW_LIMIT);
+    constexpr float REACH = static_cast<float>(PLACEMENT_REACH);
+    const bool besideTrack = object.Category == CATEGORY_TRACK_OFFSET;
+    if (besideTrack && std::abs(static_cast<int64_t>(object.X)) > PLACEMENT_REACH) return false;
+    return IsWithin(object.Y, REACH) && IsWithin(object.Orientation, ANGLE_LIMIT) &&
+           IsWithin(object.Gradient, ANGLE_LIMIT);
 }
 
-void PrepareObjectAtLoad(RouteModel& route, ObjectRecord& object)
+bool IsPlaceableLandmark(const LandmarkRecord& landmark)
+{
+    constexpr float REACH = static_cast<float>(PLACEMENT_REACH);
+    return IsWithin(landmark.X, REACH) && IsWithin(landmark.Y, REACH) && IsWithin(landmark.Z, REACH) &&
+           IsWithin(landmark.Orientation, ANGLE_LIMIT);
+}
+
+void PlaceBillboardAtLoad(const RouteModel& route, ObjectRecord& object)
 {
     const bool onRoute = object.Z >= 0 && object.Z < ROUTE_SECTIONS;
     if (object.Category == CATEGORY_TRACK_OFFSET && object.Billboard == 1 && onRoute) {
         object.Gradient = route.sectionPitches[object.Z].start;
         object.Y = SlopeHeightBesideTrack(route, object);
     }
+}
+
+void FlattenUnderObjectAtLoad(RouteModel& route, const ObjectRecord& object)
+{
     const int64_t z = object.Z;
     if (object.Type == OBJECT_RAISED_STRIP) {
         // The strip's band X covers rows X / 2 + 8 and + 9 (division toward zero).

@@ -32,17 +32,18 @@ constexpr int32_t TREE_SHADOW_SIZE_PER_UNIT = 50;
 constexpr int32_t TREE_SIZE_LIMIT = FOG_END_UNITS * TREE_SIZE_PER_UNIT;                // 15,000
 constexpr int32_t TREE_SHADOW_SIZE_LIMIT = FOG_END_UNITS * TREE_SHADOW_SIZE_PER_UNIT;  // 37,500
 
-// Where a landmark may stand.  No viewpoint is farther than ROUTE_SECTIONS
-// units from the route's start (sections of one unit each), and nothing
-// farther than the far plane, FAR_PLANE_UNITS (the device's projection),
-// from the viewpoint is drawn: a landmark beyond both together, in plan or
-// in height, is never seen.  Its yaw is held within 2^17 radians, below
-// which neighbouring floats are less than a hundredth of a radian apart,
-// the finest angle step of the records (the wind pump's Size); a larger
-// yaw names no direction.
+// Where a record may place its model.  No viewpoint is farther than
+// ROUTE_SECTIONS units from the route's start (sections of one unit each),
+// and nothing farther than the far plane, FAR_PLANE_UNITS (the device's
+// projection), from the viewpoint is drawn: a landmark, or an object beside
+// the track, farther out than both together, in plan or in height, is
+// never seen.  Angles are held within 2^17 radians, below which
+// neighbouring floats are less than a hundredth of a radian apart, the
+// finest angle step of the records (the wind pump's Size); a larger angle
+// names no direction.
 constexpr int32_t FAR_PLANE_UNITS = 9000;
-constexpr float LANDMARK_REACH = static_cast<float>(ROUTE_SECTIONS + FAR_PLANE_UNITS);  // 27,000 units
-constexpr float LANDMARK_YAW_LIMIT = 131072.0f;                                         // 2^17 radians
+constexpr int32_t PLACEMENT_REACH = ROUTE_SECTIONS + FAR_PLANE_UNITS;  // 27,000 units
+constexpr float ANGLE_LIMIT = 131072.0f;                              // 2^17 radians
 
 // Whether a record of "4.dtb" may be stored after a record at section
 // previousZ (or -1 for the first): it must not be empty (Type 0), must lie
@@ -54,16 +55,26 @@ bool IsStorableObject(const ObjectRecord& object, int32_t previousZ);
 // 1..their limit, raised strips 0 or more.  Other types do not read Size.
 bool HasDrawableSize(const ObjectRecord& object);
 
+// Whether an object record, as its load-time height and tilt leave it, can
+// be placed: Y finite and within PLACEMENT_REACH, Orientation and Gradient
+// finite and within ANGLE_LIMIT, and beside the track (Category 2) an
+// offset X within PLACEMENT_REACH.  Every type is held to it.
+bool IsPlaceableObject(const ObjectRecord& object);
+
 // Whether a record of "5.dtb" can be placed: X, Y and Z finite and within
-// LANDMARK_REACH, Orientation finite and within LANDMARK_YAW_LIMIT.  Every
-// type is held to it, the horizon record (type 1, which reads only Y) too.
+// PLACEMENT_REACH, Orientation finite and within ANGLE_LIMIT.  Every type is
+// held to it, the horizon record (type 1, which reads only Y) too.
 bool IsPlaceableLandmark(const LandmarkRecord& landmark);
 
-// Carries out the record's load-time work against the terrain as the
-// records before it left it: writes Y and Gradient of a billboard beside
-// the track (Category 2, Billboard 1) and flattens terrain rows 0..20 to
-// the centre line under type 101 and grid objects of types 103..110 but 107.
-void PrepareObjectAtLoad(RouteModel& route, ObjectRecord& object);
+// The load-time work of one record, in two steps, against the terrain as
+// the records before it left it.  First the height and tilt of a billboard
+// beside the track (Category 2, Billboard 1): Y from the slope beside the
+// track at section Z, Gradient the section's start pitch; this reads the
+// terrain only.  Then, once the record is kept, the terrain rows 0..20
+// flattened to the centre line under type 101 and grid objects of types
+// 103..110 but 107.
+void PlaceBillboardAtLoad(const RouteModel& route, ObjectRecord& object);
+void FlattenUnderObjectAtLoad(RouteModel& route, const ObjectRecord& object);
 
 // Makes the animation fields from the file usable by the wind pump's
 // drawing: a field that is not finite becomes 0; the swing phase, swing

@@ -269,6 +269,30 @@ TEST(LoadRoute, ObjectsWithASizeTheirTypeCannotDrawAreDropped)
     }
 }
 
+// A yaw or tilt of 1e30 turns a pond on its side into the sky, NaN empties
+// the transform: such records are dropped.  A billboard beside the track
+// gets its height and tilt at load, so the file's are not looked at.
+TEST(LoadRoute, ObjectsNotFiniteOrOutOfReachAreDropped)
+{
+    const auto object = [](int32_t category, int32_t x, float y, float orientation, float gradient, uint8_t billboard) {
+        ObjectRecord r = MakeObject(category, 107, 10, x, 0, billboard);
+        r.Y = y, r.Orientation = orientation, r.Gradient = gradient;
+        return r;
+    };
+    const ObjectRecord dropped[] = {
+        object(2, -30, NAN, 0, 0, 0),      object(1, 5, 0, 1e30f, 0, 0),     object(1, 5, 0, 0, -1e30f, 1),
+        object(0, 5, INFINITY, 0, 0, 0),   object(2, 27001, 0, 0, 0, 1),     object(2, -30, 0, NAN, 0, 1),
+    };
+    const ObjectRecord kept[] = {
+        object(2, -30, 0.5f, 1.5f, 0, 0),  object(1, 5, 0, 131072.0f, 0, 0), object(1, 5, 0, 0, -0.25f, 1),
+        object(0, 5, -27000.0f, 0, 0, 0),  object(2, 27000, 0, 0, 0, 1),     object(2, -30, NAN, 0, INFINITY, 1),
+    };
+    const auto route = LoadKeptAndDropped(3, kept, dropped, RECORD_UNPLACEABLE);
+    ASSERT_EQ(route->objectCount, static_cast<int32_t>(std::size(kept)));
+    for (size_t k = 0; k < std::size(kept); ++k) EXPECT_EQ(route->objects[k].X, kept[k].X) << k;
+    EXPECT_TRUE(std::isfinite(route->objects[5].Y) && std::isfinite(route->objects[5].Gradient));  // from the terrain
+}
+
 // Non-finite or far-off landmark fields would go straight into the
 // transforms, and a horizon record's NaN height into the horizon fan: such
 // records are dropped, the others kept in their order.

@@ -44,7 +44,7 @@ std::vector<Cell> FlattenedCells(const RouteModel& route)
 
 }  // namespace
 
-TEST(PrepareObjectAtLoad, BillboardBesideTrackTakesTheSlopeHeight)
+TEST(PlaceBillboardAtLoad, BillboardBesideTrackTakesTheSlopeHeight)
 {
     struct Case {
         const char* name;
@@ -70,13 +70,13 @@ TEST(PrepareObjectAtLoad, BillboardBesideTrackTakesTheSlopeHeight)
         for (int k = 0; k < 5; ++k) route->terrainHeights[rows[k]][z] = heights[k];
         route->sectionPitches[z].start = 0.125f;
         ObjectRecord object = MakeObject(BESIDE_TRACK, c.type, z, c.x, 1, 1);
-        PrepareObjectAtLoad(*route, object);
+        PlaceBillboardAtLoad(*route, object);
         EXPECT_EQ(object.Y, c.y);
         EXPECT_EQ(object.Gradient, 0.125f);
     }
 }
 
-TEST(PrepareObjectAtLoad, OtherRecordsKeepTheirFileHeightAndTilt)
+TEST(PlaceBillboardAtLoad, OtherRecordsKeepTheirFileHeightAndTilt)
 {
     struct Case {
         const char* name;
@@ -96,13 +96,13 @@ TEST(PrepareObjectAtLoad, OtherRecordsKeepTheirFileHeightAndTilt)
         ObjectRecord object = c.object;
         object.Y = 7.0f;
         object.Gradient = -0.5f;
-        PrepareObjectAtLoad(*route, object);
+        PlaceBillboardAtLoad(*route, object);
         EXPECT_EQ(object.Y, 7.0f);
         EXPECT_EQ(object.Gradient, -0.5f);
     }
 }
 
-TEST(PrepareObjectAtLoad, FlattensTheTerrainUnderStripsAndGridObjects)
+TEST(FlattenUnderObjectAtLoad, FlattensTheTerrainUnderStripsAndGridObjects)
 {
     struct Case {
         const char* name;
@@ -128,7 +128,7 @@ TEST(PrepareObjectAtLoad, FlattensTheTerrainUnderStripsAndGridObjects)
         SCOPED_TRACE(c.name);
         auto route = SteppedTerrain();
         ObjectRecord object = c.object;
-        PrepareObjectAtLoad(*route, object);
+        FlattenUnderObjectAtLoad(*route, object);
         const std::vector<Cell> cells = FlattenedCells(*route);
         const int rows = std::max(0, c.lastRow - c.firstRow + 1);
         const int sections = std::max(0, c.lastSection - c.firstSection + 1);
@@ -251,5 +251,35 @@ TEST(IsPlaceableLandmark, PositionHeightAndYawFiniteAndWithinReach)
         landmark.Type = 101;
         landmark.X = c.x, landmark.Y = c.y, landmark.Z = c.z, landmark.Orientation = c.orientation;
         EXPECT_EQ(IsPlaceableLandmark(landmark), c.placeable) << c.name;
+    }
+}
+
+TEST(IsPlaceableObject, HeightAnglesAndOffsetFiniteAndWithinReach)
+{
+    constexpr float REACH = 27000.0f, LIMIT = 131072.0f;
+    struct Case {
+        const char* name;
+        int32_t category, x;
+        float y, orientation, gradient;
+        bool placeable;
+    };
+    const Case cases[] = {
+        {"plain", BESIDE_TRACK, -30, 0.5f, 1.0f, 0.01f, true},
+        {"at the limits", BESIDE_TRACK, 27000, -REACH, LIMIT, -LIMIT, true},
+        {"offset past the reach", BESIDE_TRACK, -27001, 0, 0, 0, false},
+        {"grid row is not an offset", GRID, INT_MIN, 0, 0, 0, true},
+        {"Y past the reach", GRID, 3, std::nextafter(REACH, 1e30f), 0, 0, false},
+        {"Y not a number", GRID, 3, NAN, 0, 0, false},
+        {"Y 1e30", 0, 3, 1e30f, 0, 0, false},
+        {"yaw infinite", GRID, 3, 0, INFINITY, 0, false},
+        {"yaw -1e30", GRID, 3, 0, -1e30f, 0, false},
+        {"tilt not a number", GRID, 3, 0, 0, NAN, false},
+        {"tilt 1e30", GRID, 3, 0, 0, 1e30f, false},
+        {"tilt past its limit", GRID, 3, 0, 0, std::nextafter(LIMIT, 1e30f), false},
+    };
+    for (const Case& c : cases) {
+        ObjectRecord object = MakeObject(c.category, 107, 10, c.x);
+        object.Y = c.y, object.Orientation = c.orientation, object.Gradient = c.gradient;
+        EXPECT_EQ(IsPlaceableObject(object), c.placeable) << c.name;
     }
 }
