@@ -41,8 +41,8 @@ std::string DescribeFailure(const RouteSource& source, const char* name, const c
 
 // Reads one file record by record.  `take`(record, slot) stores a record in
 // table slot `slot` and processes it before the next is read, returning
-// RECORD_KEPT, or why it dropped the record instead.  Reading stops at the first read
-// that does not deliver a whole record, or when the table is full.
+// RECORD_KEPT, or why it dropped the record instead.  Reading stops at the
+// first read that does not deliver a whole record, or when the table is full.
 template <typename Record, typename Take>
 HRESULT ReadRouteFile(const RouteSource& source, int fileIndex, int32_t capacity, RouteLoadReport& report, Take take)
 {
