@@ -3,71 +3,28 @@
 // landmark files hold a few records in front of the outside camera, against
 // the same view without them.  Needs an X server.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/image.h"
 #include "route/route_model.h"
 #include "tests/common/scenario_run.h"
+#include "tests/scenery/scenery_run.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 constexpr float HALF_TURN = 3.1415925f;
-
-ObjectRecord Object(int32_t type, int32_t category, int32_t z, int32_t x, int32_t size)
-{
-    ObjectRecord r{};
-    r.Type = type, r.Category = category, r.Z = z, r.X = x, r.Size = size;
-    return r;
-}
-LandmarkRecord Landmark(int32_t type, float x, float y, float z, float orientation)
-{
-    LandmarkRecord r{};
-    r.Type = type, r.RangeLow = 0, r.RangeHigh = ROUTE_SECTIONS;
-    r.X = x, r.Y = y, r.Z = z, r.Orientation = orientation;
-    return r;
-}
-
-template <typename Record>
-void WriteRecords(const fs::path& file, const std::vector<Record>& records)
-{
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(records.data()), static_cast<std::streamsize>(records.size() * sizeof(Record)));
-}
 
 // The outside view of train 0 at its start (section 315, looking back down
 // the line toward lower sections, the camera come in close after a second),
 // with the given object and landmark files.
 DecodedImage OutsideView(const std::vector<ObjectRecord>& objects, const std::vector<LandmarkRecord>& landmarks)
 {
-    char dir[] = "/tmp/varnhold-countryside-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return {};
-    const fs::path run = dir, runFolder = fs::path(VARNHOLD_BINARY_DIR) / "run";
-    for (const auto& file : fs::directory_iterator(runFolder)) {
-        const std::string name = file.path().filename().string();
-        if (name != "4.dtb" && name != "5.dtb") fs::create_symlink(file.path(), run / name);
-    }
-    WriteRecords(run / "4.dtb", objects);
-    WriteRecords(run / "5.dtb", landmarks);
-    std::ofstream(run / "script.txt") << "frames 27\nframe_ms 40\nkey 1 60\nshot 25 view\n";
-    const std::string command = "cd '" + run.string() + "' && '" + VARNHOLD_BINARY_DIR +
-                                "/tools/scenario/scenario' script.txt . > /dev/null 2>&1";
-    DecodedImage image;
-    if (std::system(command.c_str()) == 0) {
-        std::ifstream file(run / "view.png", std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        DecodeImage(bytes.data(), bytes.size(), &image, nullptr);
-    }
-    std::error_code ignored;
-    fs::remove_all(run, ignored);
-    return image;
+    const SceneryRunFolder run(objects, landmarks);
+    if (!run.Run("frames 27\nframe_ms 40\nkey 1 60\nshot 25 view\n")) return {};
+    return run.Shot("view");
 }
 
 int Brightness(uint32_t t) { return Red(t) + Green(t) + Blue(t); }
@@ -91,16 +48,16 @@ protected:
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server";
     }
     // The horizon just below the ground, as the demo route keeps it.
-    const LandmarkRecord horizon = Landmark(1, 0, -2.0f, 0, 0);
+    const LandmarkRecord horizon = SceneryLandmark(1, 0, -2.0f, 0, 0);
 };
 
 TEST_F(Countryside, ObjectsAndABoardStandInFrontOfTheCamera)
 {
     const DecodedImage bare = OutsideView({}, {horizon});
-    ObjectRecord hut = Object(109, 1, 296, 13, 0);  // the red roof
+    ObjectRecord hut = SceneryObject(109, 1, 296, 13, 0);  // the red roof
     hut.Orientation = 1.2f;
-    const std::vector<ObjectRecord> objects = {Object(103, 1, 300, 6, 0), hut};
-    const DecodedImage scenery = OutsideView(objects, {horizon, Landmark(124, 0, 3.5f, 280, HALF_TURN)});
+    const std::vector<ObjectRecord> objects = {SceneryObject(103, 1, 300, 6, 0), hut};
+    const DecodedImage scenery = OutsideView(objects, {horizon, SceneryLandmark(124, 0, 3.5f, 280, HALF_TURN)});
     ASSERT_GT(bare.width, 0);
     ASSERT_EQ(bare.texels.size(), scenery.texels.size());
     EXPECT_LT(CountTexels(bare, Yellow), 50);
@@ -112,9 +69,9 @@ TEST_F(Countryside, ObjectsAndABoardStandInFrontOfTheCamera)
 // border addressing and the alpha test leave the terrain as it was.
 TEST_F(Countryside, TreeShadowOnlyDarkens)
 {
-    ObjectRecord tree = Object(204, 1, 306, 6, 60);
+    ObjectRecord tree = SceneryObject(204, 1, 306, 6, 60);
     tree.Billboard = 1;
-    ObjectRecord shadow = Object(201, 0, 306, 6, 96);
+    ObjectRecord shadow = SceneryObject(201, 0, 306, 6, 96);
     shadow.Y = 1.5f;
     const DecodedImage without = OutsideView({tree}, {horizon});
     const DecodedImage with = OutsideView({tree, shadow}, {horizon});
