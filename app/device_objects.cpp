@@ -6,6 +6,7 @@
 
 #include "app/sim_application.h"
 #include "app/speech_buffers.h"
+#include "core/angles.h"
 #include "platform/d3dx8.h"
 #include "scenery/landmarks.h"
 #include "scenery/objects.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr float kFieldOfView = 0.7853982f;  // radians, pi / 4
+constexpr float kFieldOfView = EIGHTH_TURN_NEAREST;  // radians, pi / 4
 constexpr float kNearPlane = 0.03f;         // sections
 constexpr float kFarPlane = 9000.0f;        // sections
 

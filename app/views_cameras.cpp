@@ -78,7 +78,6 @@ constexpr int32_t TRACKSIDE_ROW_BEHIND = 12;
 constexpr int32_t TRACKSIDE_ROW_AHEAD = 8;
 
 // ---- transforms and light ------------------------------------------------
-constexpr float QUARTER_TURN = 1.5707963f;
 constexpr float QUADRANT_WIDTH = 1.5708f;
 constexpr float SUN_RANGE = 1000.0f;
 constexpr DWORD AMBIENT_LIGHT = 0x00A0A0A0;
@@ -103,8 +102,8 @@ VehicleState& SelectedVehicle(SimApplication& app)
 
 float WrapHalfTurn(float angle)
 {
-    if (angle > CAMERA_PI) angle -= CAMERA_TWO_PI;
-    if (angle <= -CAMERA_PI) angle += CAMERA_TWO_PI;
+    if (angle > HALF_TURN) angle -= FULL_TURN;
+    if (angle <= -HALF_TURN) angle += FULL_TURN;
     return angle;
 }
 
@@ -227,7 +226,7 @@ void CabLookKeys(SimApplication& app, const VehicleState& vehicle, float dt)
 void CabLean(int32_t key, float dt)
 {
     if (key == KEY_PAD5) rig.cabLeanOut = !rig.cabLeanOut;
-    if (rig.cabLeanOut && rig.cabLeanAngle < CAMERA_PI) rig.cabLeanAngle += CAB_LEAN_RATE * dt;
+    if (rig.cabLeanOut && rig.cabLeanAngle < HALF_TURN) rig.cabLeanAngle += CAB_LEAN_RATE * dt;
     if (!rig.cabLeanOut && rig.cabLeanAngle > 0.0f) rig.cabLeanAngle -= CAB_LEAN_RATE * dt;
 }
 
@@ -235,7 +234,7 @@ void CabLean(int32_t key, float dt)
 void StepBob(float* phase, float* amplitude, float rate, float dt, float speed)
 {
     *phase += rate * dt * speed;
-    if (*phase > CAMERA_PI || *phase <= -CAMERA_PI) {
+    if (*phase > HALF_TURN || *phase <= -HALF_TURN) {
         *phase = WrapHalfTurn(*phase);
         *amplitude = static_cast<float>(NextRandom() % 10) * (std::fabs(speed) * BOB_PER_MPH + BOB_BASE);
     }
@@ -473,11 +472,11 @@ float ComputeCameraYaw(const SimApplication& app, const CameraPose& pose)
 
 void StoreCameraYaw(SimApplication& app, float yaw)
 {
-    if (yaw < 0.0f) yaw += CAMERA_TWO_PI;
+    if (yaw < 0.0f) yaw += FULL_TURN;
     app.camera.cameraYaw = yaw;
     float q = yaw - HeadingAt(app.camera.view.section).start;
-    while (q < 0.0f) q += CAMERA_TWO_PI;
-    while (q >= CAMERA_TWO_PI) q -= CAMERA_TWO_PI;
+    while (q < 0.0f) q += FULL_TURN;
+    while (q >= FULL_TURN) q -= FULL_TURN;
     app.camera.viewQuadrant = std::min(static_cast<int32_t>(q / QUADRANT_WIDTH), 3);
 }
 
@@ -494,8 +493,8 @@ int32_t TracksideCameraSection(int32_t vehicleSection, float trainSpeed, int32_t
 
 D3DXVECTOR3 SunDirection(float heading, float elevation)
 {
-    const D3DXVECTOR3 raw(std::sin(heading - CAMERA_PI) * std::cos(elevation), -std::sin(elevation),
-                          std::cos(heading - CAMERA_PI) * std::cos(elevation));
+    const D3DXVECTOR3 raw(std::sin(heading - HALF_TURN) * std::cos(elevation), -std::sin(elevation),
+                          std::cos(heading - HALF_TURN) * std::cos(elevation));
     D3DXVECTOR3 direction;
     D3DXVec3Normalize(&direction, &raw);
     return direction;

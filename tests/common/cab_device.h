@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/scene_vertex.h"
+#include "core/angles.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
 #include "platform/test_hooks.h"
@@ -144,7 +145,7 @@ inline D3DXMATRIX CabMatrixAt(const VehiclePlacement& point, int cameraSection, 
     q.section = point.section - (cameraSection - drawDistance);
     q.fraction = point.fraction;
     const D3DXVECTOR3 lane = ComputeLanePoint(q);
-    const float yaw = reversed ? point.yaw + 3.1415925f : point.yaw;
+    const float yaw = reversed ? point.yaw + HALF_TURN : point.yaw;
     const float pitch = reversed ? -point.pitch : point.pitch;
     return RotationX(pitch) * RotationY(yaw) *
            Translation(lane.x + point.bulgeX, lane.y + 0.0225f, lane.z + point.bulgeZ);

@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "platform/image.h"
 #include "route/route_model.h"
 #include "tests/common/scenario_run.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-constexpr float HALF_TURN = 3.1415925f;
 
 ObjectRecord Object(int32_t type, int32_t category, int32_t z, int32_t x, int32_t size)
 {

@@ -9,10 +9,7 @@
 #include <span>
 
 #include "app/scene_vertex.h"
-
-// The program's single-precision pi (float bits 0x40490FDA), one step below
-// the nearest float to pi; ring angles and wraps depend on this exact value.
-constexpr float LOCO_PI = 3.1415925f;
+#include "core/angles.h"
 
 struct V3 {
     float x, y, z;
@@ -26,7 +23,7 @@ inline float Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // in single precision in the order i x pi / divisions + start.
 inline float RingAngle(int i, int divisions, float start)
 {
-    return static_cast<float>(i) * LOCO_PI / static_cast<float>(divisions) + start;
+    return static_cast<float>(i) * HALF_TURN / static_cast<float>(divisions) + start;
 }
 
 // Texture region of a slot: a single pair (u0 = u1, v0 = v1) picks one

@@ -87,7 +87,7 @@ void DoorVertex(MeshWriter& out, float r, float a, float z, V3 n)
 void SmokeboxFront(MeshWriter& out)
 {
     for (int i = 0; i <= 24; ++i) {
-        const float a = RingAngle(i, 12, -LOCO_PI / 2);
+        const float a = RingAngle(i, 12, -HALF_TURN / 2);
         DoorVertex(out, 0.0566f, a, SMOKEBOX_Z, NZ_POS);
         DoorVertex(out, 0.1252f, a, SMOKEBOX_Z, NZ_POS);
     }
@@ -95,7 +95,7 @@ void SmokeboxFront(MeshWriter& out)
 void SmokeboxDoorRim(MeshWriter& out)
 {
     for (int i = 0; i <= 24; ++i) {
-        const float a = RingAngle(i, 12, -LOCO_PI / 2);
+        const float a = RingAngle(i, 12, -HALF_TURN / 2);
         const V3 n{std::cos(a), std::sin(a), 0};
         DoorVertex(out, 0.0521f, a, 0.7176f, n);
         DoorVertex(out, 0.0566f, a, SMOKEBOX_Z, n);
@@ -104,7 +104,7 @@ void SmokeboxDoorRim(MeshWriter& out)
 void SmokeboxDoorFace(MeshWriter& out)
 {
     for (int i = 0; i <= 24; ++i) {
-        const float a = RingAngle(i, 12, -LOCO_PI / 2);
+        const float a = RingAngle(i, 12, -HALF_TURN / 2);
         DoorVertex(out, 0.0f, a, 0.7267f, NZ_POS);
         DoorVertex(out, 0.0521f, a, 0.7176f, NZ_POS);
     }
