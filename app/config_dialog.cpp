@@ -27,7 +27,7 @@ struct SliderSpec {
 const SliderSpec kSliders[] = {
     // gamma: factors 0.5, 0.75, 1, 2, 3
     {IDC_GAMMA_SLIDER, kGammaLevelMin, kGammaLevelMax, {-250, -104, 0, 250, 396}, 5},
-    {IDC_DRAW_DISTANCE_SLIDER, kDrawDistanceMin, kDrawDistanceMax, {66, 77, 88, 99}, 4},
+    {IDC_DRAW_DISTANCE_SLIDER, MIN_DRAW_DISTANCE_SETTING, MAX_DRAW_DISTANCE, {66, 77, 88, 99}, 4},
     {IDC_SMOKE_SLIDER, kSmokeParticlesMin, kSmokeParticlesMax, {200, 300, 400}, 3},
     {IDC_VAPOUR_SLIDER, kVapourParticlesMin, kVapourParticlesMax, {40, 60, 80}, 3},
 };

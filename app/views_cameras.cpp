@@ -89,11 +89,6 @@ const CameraWindow& Window()
     return window ? *window : empty;
 }
 
-int32_t DrawDistance(const SimApplication& app)
-{
-    return std::clamp(app.config.drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
-}
-
 VehicleState& SelectedVehicle(SimApplication& app)
 {
     const int32_t t = app.camera.selectedTrain;
@@ -122,14 +117,14 @@ void NormaliseTrackPosition(int32_t* section, float* fraction)
 
 void RebuildCameraWindow(SimApplication& app)
 {
-    BuildCameraWindow(app.camera.view, DrawDistance(app), app.frame.sunShadowFactor, {app.scene.terrainStripBuffers, app.scene.groundPatchBuffers});
+    BuildCameraWindow(app.camera.view, WindowDrawDistance(app.config.drawDistance), app.frame.sunShadowFactor, {app.scene.terrainStripBuffers, app.scene.groundPatchBuffers});
 }
 
 // Track-bed height under the camera: centre track-bed row at the camera's
 // column, across the fraction.
 float TrackHeightUnderCamera(const SimApplication& app)
 {
-    const int32_t n = DrawDistance(app);
+    const int32_t n = WindowDrawDistance(app.config.drawDistance);
     const auto& bed = Window().windowTrackbed[2];
     return bed[n] + (bed[n + 1] - bed[n]) * app.camera.view.fraction;
 }
@@ -153,7 +148,7 @@ void PlaceTracksideCamera(SimApplication& app)
     ViewState& view = app.camera.view;
     view.mode = VIEW_TRACKSIDE;
     view.lane = speed < 0.0f ? TRACKSIDE_LANE_BEHIND : TRACKSIDE_LANE_AHEAD;
-    view.section = TracksideCameraSection(SelectedVehicle(app).view.section, speed, DrawDistance(app));
+    view.section = TracksideCameraSection(SelectedVehicle(app).view.section, speed, WindowDrawDistance(app.config.drawDistance));
     view.fraction = 0.0f;
     rig.soundListener = {0.0f, TRACKSIDE_EYE_HEIGHT, 0.0f, view.section, 0.0f};
 }
@@ -297,7 +292,7 @@ void OrbitKeys(SimApplication& app, float dt)
 // Keeps the orbiting camera above the terrain across the track at its column.
 void KeepOrbitAboveTerrain(const SimApplication& app, float dt)
 {
-    const int32_t n = DrawDistance(app);
+    const int32_t n = WindowDrawDistance(app.config.drawDistance);
     const auto& grid = Window().windowGrid;
     for (int32_t r = CLEARANCE_FIRST_ROW; r <= CLEARANCE_LAST_ROW; ++r) {
         const float rise = grid[r][n].y - grid[WINDOW_CENTRE_ROW][n].y;
@@ -347,7 +342,7 @@ CameraPose TracksideCamera(SimApplication& app)
     NormaliseTrackPosition(&target.section, &target.fraction);
 
     RebuildCameraWindow(app);
-    const int32_t n = DrawDistance(app);
+    const int32_t n = WindowDrawDistance(app.config.drawDistance);
     const auto& grid = Window().windowGrid;
     float base = grid[view.lane == TRACKSIDE_LANE_BEHIND ? TRACKSIDE_ROW_BEHIND : TRACKSIDE_ROW_AHEAD][n].y;
     base = std::max(base, grid[WINDOW_CENTRE_ROW][n].y);
@@ -485,7 +480,7 @@ int32_t TracksideCameraSection(int32_t vehicleSection, float trainSpeed, int32_t
     const int32_t lead = trainSpeed < 0.0f ? -TRACKSIDE_LEAD : TRACKSIDE_LEAD;
     const int32_t section = (vehicleSection + lead) & ~3;
     // The window around the camera must stay on the route: N sections each side.
-    const int32_t n = std::clamp(drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
+    const int32_t n = WindowDrawDistance(drawDistance);
     const int32_t lowest = (n + 3) & ~3;
     const int32_t highest = (ROUTE_SECTIONS - 1 - n) & ~3;
     return std::clamp(section, lowest, highest);
