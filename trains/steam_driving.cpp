@@ -10,7 +10,6 @@
 namespace {
 constexpr float EJECTOR_STEP = 0.01f;
 constexpr float REVERSER_STEP = 0.004f;      // per step when winding the reverser
-constexpr float REVERSER_BAND = 0.2667f;     // drifting band: the exhaust stays weak inside it
 constexpr float BLOWER_STEP = 0.01f;
 constexpr float COCKS_STEP = 0.01f;
 constexpr float REGULATOR_SHUT_STEP = 0.01f; // falling-gradient path

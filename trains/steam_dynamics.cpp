@@ -28,7 +28,6 @@ constexpr float EJECTOR_STEP = 0.0005f;      // chamber emptied per tick
 constexpr float BEAT_TRAVEL_PER_MPH = 0.1467f; // per tick
 constexpr float BEAT_TRAVEL = 3.5343f;         // travel of one exhaust beat
 constexpr float LOW_SPEED_BEATS_BELOW = 24.0f; // mph of wheel speed
-constexpr float REVERSER_BAND = 0.2667f;     // below this the exhaust is scaled down
 constexpr float EXHAUST_SCALE = 3.75f;
 constexpr float STEAM_USE = 1.2f;
 // Beyond this much travel (about 280,000 beats, days of coasting with no
