@@ -29,6 +29,10 @@ constexpr float kConfigMarker = 1.0f;
 // the program is sized for (camera window, particle rings).  The draw
 // distance's range, with the window's own, is in core/draw_distance.h.
 constexpr int32_t kGammaLevelMin = -500, kGammaLevelMax = 500;
+// The gamma factor of a level is 4^(gammaLevel / 500): the full-screen ramp
+// and the dialog's label show the same factor.
+constexpr float kGammaBase = 4.0f;
+constexpr float kGammaLevelScale = 500.0f;
 constexpr int32_t kSmokeParticlesMin = 100, kSmokeParticlesMax = 500;
 constexpr int32_t kVapourParticlesMin = 20, kVapourParticlesMax = 100;
 constexpr int32_t kMultiSampleMax = 16;

@@ -14,9 +14,6 @@ constexpr int kDialogHeight = 309;
 
 // Sections to metres on the draw-distance label (1000 / 110).
 constexpr float kMetresPerSection = 9.090909f;
-// The gamma factor is 4^(position / 500).
-constexpr float kGammaBase = 4.0f;
-constexpr float kGammaPositionScale = 500.0f;
 
 struct SliderSpec {
     int id;
@@ -248,7 +245,7 @@ std::string FormatThreeSignificantDigits(double value)
 
 std::string GammaLabelText(int position)
 {
-    const float exponent = static_cast<float>(position) / kGammaPositionScale;
+    const float exponent = static_cast<float>(position) / kGammaLevelScale;
     return "Factor: " + FormatThreeSignificantDigits(std::pow(static_cast<double>(kGammaBase), exponent));
 }
 

@@ -27,9 +27,6 @@ constexpr float kFogEnd = 750.0f;
 constexpr float kFogDensity = 0.0f;
 constexpr D3DCOLOR kFogColour = 0x007992B3; // red 121, green 146, blue 179
 
-constexpr float kGammaBase = 4.0f;          // full-screen gamma is 4^(level / 500)
-constexpr float kGammaLevelScale = 500.0f;
-
 void SetStates(IDirect3DDevice8* device)
 {
     // Textures modulated by the lit vertex colour; alpha from the texture.
