@@ -142,3 +142,18 @@ void RoundedEndSlot(MeshWriter& out)
 // corner; side normals at the corners and plan point 0, +z elsewhere.
 // 16 vertices, strip 14.
 void RoundedEndBand(MeshWriter& out, const RoundedEnd& end, float deckY, float leftX, float lastZ, UvRect uv);
+
+// The lamp shelf filling a rounded end's notch: a profile down its upright
+// face at z faceZ (faceCount points, y = top - faceDrop x k / faceSteps,
+// normal +z), then out along its floor at y floorY (floorCount points,
+// z = faceZ + floorRun x (k + 1) / floorSteps, normal +y), extruded across
+// from x = -halfWidth to +halfWidth and seen from +z.  The two shelves
+// divide their steps differently, so both forms are kept as written.
+struct NotchShelfProfile {
+    float halfWidth;
+    float top, faceDrop, faceSteps;
+    int faceCount;
+    float faceZ, floorY, floorRun, floorSteps;
+    int floorCount;
+};
+void NotchShelf(MeshWriter& out, const NotchShelfProfile& shelf, UvRect uv);

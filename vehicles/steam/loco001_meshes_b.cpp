@@ -169,18 +169,9 @@ void TankNoseBand(MeshWriter& out)
 // z 0.4341 and its floor at y 0.2786, extruded across.
 void LampShelf(MeshWriter& out)
 {
-    const float x = 0.0517f;
-    V3 profile[10];
-    V3 normals[10];
-    for (int k = 0; k < 6; ++k) {
-        profile[k] = V3{-x, 0.3236f - 0.009f * static_cast<float>(k), 0.4341f};
-        normals[k] = NZ_POS;
-    }
-    for (int k = 0; k < 4; ++k) {
-        profile[6 + k] = V3{-x, 0.2786f, 0.4341f + 0.009f * static_cast<float>(k + 1)};
-        normals[6 + k] = NY_POS;
-    }
-    Extrude(out, profile, 10, V3{2 * x, 0, 0}, normals, NZ_POS, NZ_POS, FlatColour(0.2793f, 0.3633f));
+    // Steps of 0.009 both ways: six points down the face, four along the floor.
+    NotchShelf(out, {0.0517f, 0.3236f, 0.009f, 1.0f, 6, 0.4341f, 0.2786f, 0.009f, 1.0f, 4},
+               FlatColour(0.2793f, 0.3633f));
 }
 
 // B38, B39: tank handrails, a flat band along the tank top turning down to
