@@ -46,6 +46,17 @@ inline void PrintTo(const CabModule* cab, std::ostream* os) { *os << cab->name; 
 // One draw as (array, slot, fan, primitives).
 using CabDraw = std::tuple<int, int, bool, int>;
 
+// An expected frame, written pass by pass: runs of strips (slot,
+// primitives) of one array, and single fans.
+struct CabDrawList {
+    std::vector<CabDraw> draws;
+    void Strips(int array, std::initializer_list<std::pair<int, int>> slots)
+    {
+        for (auto [slot, n] : slots) draws.emplace_back(array, slot, false, n);
+    }
+    void Fan(int array, int slot, int n) { draws.emplace_back(array, slot, true, n); }
+};
+
 class CabDeviceTest : public DeviceFolderTest {
 protected:
     explicit CabDeviceTest(const CabModule& module)
