@@ -7,7 +7,7 @@
 ConfigRecord ClampConfigToDialogRanges(ConfigRecord config)
 {
     config.gammaLevel = std::clamp(config.gammaLevel, kGammaLevelMin, kGammaLevelMax);
-    config.drawDistance = std::clamp(config.drawDistance, kDrawDistanceMin, kDrawDistanceMax);
+    config.drawDistance = std::clamp(config.drawDistance, MIN_DRAW_DISTANCE_SETTING, MAX_DRAW_DISTANCE);
     config.smokeParticles = std::clamp(config.smokeParticles, kSmokeParticlesMin, kSmokeParticlesMax);
     config.vapourParticles = std::clamp(config.vapourParticles, kVapourParticlesMin, kVapourParticlesMax);
     if (config.windowed != 0 && config.windowed != 1) config.windowed = 1;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/draw_distance.h"
 #include "platform/win32.h"
 
 struct ConfigRecord {
@@ -25,9 +26,13 @@ constexpr const char* kConfigFileName = "Config";
 constexpr float kConfigMarker = 1.0f;
 
 // The dialog's slider ranges, which are also the only values the rest of
-// the program is sized for (camera window, particle rings).
+// the program is sized for (camera window, particle rings).  The draw
+// distance's range, with the window's own, is in core/draw_distance.h.
 constexpr int32_t kGammaLevelMin = -500, kGammaLevelMax = 500;
-constexpr int32_t kDrawDistanceMin = 55, kDrawDistanceMax = 110;
+// The gamma factor of a level is 4^(gammaLevel / 500): the full-screen ramp
+// and the dialog's label show the same factor.
+constexpr float kGammaBase = 4.0f;
+constexpr float kGammaLevelScale = 500.0f;
 constexpr int32_t kSmokeParticlesMin = 100, kSmokeParticlesMax = 500;
 constexpr int32_t kVapourParticlesMin = 20, kVapourParticlesMax = 100;
 constexpr int32_t kMultiSampleMax = 16;

@@ -14,9 +14,6 @@ constexpr int kDialogHeight = 309;
 
 // Sections to metres on the draw-distance label (1000 / 110).
 constexpr float kMetresPerSection = 9.090909f;
-// The gamma factor is 4^(position / 500).
-constexpr float kGammaBase = 4.0f;
-constexpr float kGammaPositionScale = 500.0f;
 
 struct SliderSpec {
     int id;
@@ -27,7 +24,7 @@ struct SliderSpec {
 const SliderSpec kSliders[] = {
     // gamma: factors 0.5, 0.75, 1, 2, 3
     {IDC_GAMMA_SLIDER, kGammaLevelMin, kGammaLevelMax, {-250, -104, 0, 250, 396}, 5},
-    {IDC_DRAW_DISTANCE_SLIDER, kDrawDistanceMin, kDrawDistanceMax, {66, 77, 88, 99}, 4},
+    {IDC_DRAW_DISTANCE_SLIDER, MIN_DRAW_DISTANCE_SETTING, MAX_DRAW_DISTANCE, {66, 77, 88, 99}, 4},
     {IDC_SMOKE_SLIDER, kSmokeParticlesMin, kSmokeParticlesMax, {200, 300, 400}, 3},
     {IDC_VAPOUR_SLIDER, kVapourParticlesMin, kVapourParticlesMax, {40, 60, 80}, 3},
 };
@@ -248,7 +245,7 @@ std::string FormatThreeSignificantDigits(double value)
 
 std::string GammaLabelText(int position)
 {
-    const float exponent = static_cast<float>(position) / kGammaPositionScale;
+    const float exponent = static_cast<float>(position) / kGammaLevelScale;
     return "Factor: " + FormatThreeSignificantDigits(std::pow(static_cast<double>(kGammaBase), exponent));
 }
 

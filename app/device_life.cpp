@@ -5,11 +5,6 @@
 #include "app/result_codes.h"
 #include "app/window_device_host.h"
 
-namespace {
-LONG Width(const RECT& r) { return r.right - r.left; }
-LONG Height(const RECT& r) { return r.bottom - r.top; }
-}  // namespace
-
 HRESULT WindowDeviceHost::ApplyWindowStyle()
 {
     SetWindowLongA(mainWindow, GWL_STYLE, static_cast<LONG>(windowed ? windowStyle : kFullScreenStyle));

@@ -6,6 +6,7 @@
 
 #include "app/sim_application.h"
 #include "app/speech_buffers.h"
+#include "core/angles.h"
 #include "platform/d3dx8.h"
 #include "scenery/landmarks.h"
 #include "scenery/objects.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr float kFieldOfView = 0.7853982f;  // radians, pi / 4
+constexpr float kFieldOfView = EIGHTH_TURN_NEAREST;  // radians, pi / 4
 constexpr float kNearPlane = 0.03f;         // sections
 constexpr float kFarPlane = 9000.0f;        // sections
 
@@ -25,9 +26,6 @@ constexpr float kFogStart = 0.0f;           // sections
 constexpr float kFogEnd = 750.0f;
 constexpr float kFogDensity = 0.0f;
 constexpr D3DCOLOR kFogColour = 0x007992B3; // red 121, green 146, blue 179
-
-constexpr float kGammaBase = 4.0f;          // full-screen gamma is 4^(level / 500)
-constexpr float kGammaLevelScale = 500.0f;
 
 void SetStates(IDirect3DDevice8* device)
 {

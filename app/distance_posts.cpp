@@ -124,7 +124,7 @@ void DrawDistancePost(SimApplication& app, int32_t offset, int32_t cameraSection
     const int32_t p = cameraSection + offset;
     if (LaneCodeAt(POST_LANE, p) != LANE_NONE) return;
     const DistancePostLabel label = LabelDistancePost(p);
-    const int32_t n = std::clamp(app.config.drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
+    const int32_t n = WindowDrawDistance(app.config.drawDistance);
     const CameraWindow* window = BoundCameraWindow();
     if (window == nullptr) return;
     const int32_t c = n + offset;

@@ -28,11 +28,6 @@ constexpr UINT SKY_QUAD_PRIMITIVES = 2;
 constexpr UINT HORIZON_FAN_PRIMITIVES = 12;
 constexpr int32_t SKY_QUADS = 12;
 
-int32_t DrawDistance(const SimApplication& app)
-{
-    return std::clamp(app.config.drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
-}
-
 void DrawBuffer(IDirect3DDevice8* device, IDirect3DVertexBuffer8* buffer, D3DPRIMITIVETYPE type, UINT primitives)
 {
     device->SetStreamSource(0, buffer, SCENE_VERTEX_STRIDE);
@@ -89,7 +84,7 @@ void SetFrameRenderStates(SimApplication& app)
 
 void DrawTerrainStrips(SimApplication& app)
 {
-    const int32_t n = DrawDistance(app);
+    const int32_t n = WindowDrawDistance(app.config.drawDistance);
     const int32_t s = app.camera.view.section;
     int32_t* bounds = app.route.terrainZoneBounds;
     for (int32_t v = 0; v < 2 * n; ++v) {
@@ -125,7 +120,7 @@ void DrawTrack(SimApplication& app)
     context.device = app.device;
     context.worldMatrix = app.frame.worldMatrix;
     context.view = app.camera.view;
-    context.drawDistance = DrawDistance(app);
+    context.drawDistance = WindowDrawDistance(app.config.drawDistance);
     std::copy_n(app.scene.tileLayerBuffers, TILE_LAYER_BUFFERS, context.tileLayerBuffers);
     std::copy_n(app.scene.trackTexturesA, TRACK_TEXTURE_SLOTS, context.trackTexturesA);
     std::copy_n(app.scene.trackTexturesB, TRACK_TEXTURE_SLOTS, context.trackTexturesB);

@@ -15,9 +15,6 @@ const AcceleratorTable kAccelerators = {IDR_ACCELERATORS, kAcceleratorEntries, 2
 constexpr LONG kMinTrackSize = 100;  // pixels, both ways
 constexpr int kWorkAreaMargin = 8;   // pixels short of the work area
 
-LONG Width(const RECT& r) { return r.right - r.left; }
-LONG Height(const RECT& r) { return r.bottom - r.top; }
-
 }  // namespace
 
 void RegisterProgramAccelerators()

@@ -70,5 +70,5 @@ void DrawObjectPass(SimApplication& app, int32_t reach, bool treeShadows)
 void DrawLinesideObjects(SimApplication& app)
 {
     DrawObjectPass(app, TREE_SHADOW_DISTANCE, true);
-    DrawObjectPass(app, std::clamp(app.config.drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE), false);
+    DrawObjectPass(app, WindowDrawDistance(app.config.drawDistance), false);
 }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/angles.h"
+
 namespace {
 
 constexpr D3DVECTOR NORMAL_UP = {0.0f, 1.0f, 0.0f};
@@ -12,7 +14,7 @@ constexpr D3DVECTOR NORMAL_NONE = {0.0f, 0.0f, 0.0f};
 // ---- sky panorama ------------------------------------------------------------
 // The angles are summed in floats, so the last quad ends about 0.01 units
 // short of where quad 0 starts.
-constexpr float SKY_START_ANGLE = 1.5707962513f;  // radians; one float step below pi/2, quad 0 starts at +z
+constexpr float SKY_START_ANGLE = QUARTER_TURN;  // radians; one float step below pi/2, quad 0 starts at +z
 constexpr float SKY_QUAD_ANGLE = 0.5235987306f;   // radians; one float step below pi/6
 constexpr float SKY_TOP_RADIUS = 0.866f;          // of SKY_RADIUS: the top ring is 7793.134 across
 constexpr float SKY_TOP_HEIGHT = 0.55f;           // of SKY_RADIUS: the top ring stands 4949.45 high
@@ -30,7 +32,6 @@ constexpr SkyCorner SKY_CORNERS[SKY_QUAD_VERTICES] = {
 };
 
 // ---- horizon fan -------------------------------------------------------------
-constexpr float HORIZON_PI = 3.1415925f;   // one float step below pi
 constexpr int32_t HORIZON_RIM_STEPS = 6;   // rim points per half turn
 
 // ---- terrain strips: v of each cross-section pair (2i, 2i + 1) ---------------
@@ -189,7 +190,7 @@ void FillHorizonFan(SceneVertex* v)
     // The rim starts at +x and runs toward -z; vertex 13 (-2 pi, short by
     // the float pi) closes the fan on vertex 1.
     for (int32_t k = 0; k < HORIZON_FAN_VERTICES - 1; ++k) {
-        const float theta = float(-double(k) * HORIZON_PI / HORIZON_RIM_STEPS);
+        const float theta = float(-double(k) * HALF_TURN / HORIZON_RIM_STEPS);
         const D3DVECTOR p = {float(double(SKY_RADIUS) * std::cos(double(theta))), 0.0f,
                              float(double(SKY_RADIUS) * std::sin(double(theta)))};
         SetVertex(v[k + 1], p, NORMAL_UP, 1.0f, 0.0f);

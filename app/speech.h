@@ -42,6 +42,9 @@ struct SpeechQueue {
 };
 SpeechQueue& GetSpeechQueue();
 
+// The ring position after `index`.
+inline int32_t NextQueueIndex(int32_t index) { return (index + 1) % SPEECH_QUEUE_SIZE; }
+
 // Queues one word.  Word 12, "speechoff", first cuts the queue back to the
 // word already started (CutSpeechQueue, app/speech_buffers.h), so it is
 // the next word heard.

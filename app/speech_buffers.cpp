@@ -14,11 +14,6 @@ constexpr LONG SPEECH_WORD_VOLUME = 0;      // hundredths of a decibel: full lev
 
 IDirectSoundBuffer8* speechWords[SPEECH_WORD_SLOTS];  // by word number
 
-int32_t NextQueueIndex(int32_t index)
-{
-    return (index + 1) % SPEECH_QUEUE_SIZE;
-}
-
 IDirectSoundBuffer8* WordBuffer(int32_t word)
 {
     if (word < 0 || word >= SPEECH_WORD_SLOTS) return nullptr;  // not a word: nothing to play

@@ -26,11 +26,6 @@ const char* const spokenWordNames[SPOKEN_WORD_COUNT] = {
 namespace {
 SpeechQueue speechQueue;
 
-int32_t NextQueueIndex(int32_t index)
-{
-    return (index + 1) % SPEECH_QUEUE_SIZE;
-}
-
 void SayDigit(int64_t value)
 {
     SayWord(static_cast<int32_t>(value % 10));

@@ -78,7 +78,6 @@ constexpr int32_t TRACKSIDE_ROW_BEHIND = 12;
 constexpr int32_t TRACKSIDE_ROW_AHEAD = 8;
 
 // ---- transforms and light ------------------------------------------------
-constexpr float QUARTER_TURN = 1.5707963f;
 constexpr float QUADRANT_WIDTH = 1.5708f;
 constexpr float SUN_RANGE = 1000.0f;
 constexpr DWORD AMBIENT_LIGHT = 0x00A0A0A0;
@@ -90,11 +89,6 @@ const CameraWindow& Window()
     return window ? *window : empty;
 }
 
-int32_t DrawDistance(const SimApplication& app)
-{
-    return std::clamp(app.config.drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
-}
-
 VehicleState& SelectedVehicle(SimApplication& app)
 {
     const int32_t t = app.camera.selectedTrain;
@@ -103,8 +97,8 @@ VehicleState& SelectedVehicle(SimApplication& app)
 
 float WrapHalfTurn(float angle)
 {
-    if (angle > CAMERA_PI) angle -= CAMERA_TWO_PI;
-    if (angle <= -CAMERA_PI) angle += CAMERA_TWO_PI;
+    if (angle > HALF_TURN) angle -= FULL_TURN;
+    if (angle <= -HALF_TURN) angle += FULL_TURN;
     return angle;
 }
 
@@ -123,14 +117,14 @@ void NormaliseTrackPosition(int32_t* section, float* fraction)
 
 void RebuildCameraWindow(SimApplication& app)
 {
-    BuildCameraWindow(app.camera.view, DrawDistance(app), app.frame.sunShadowFactor, {app.scene.terrainStripBuffers, app.scene.groundPatchBuffers});
+    BuildCameraWindow(app.camera.view, WindowDrawDistance(app.config.drawDistance), app.frame.sunShadowFactor, {app.scene.terrainStripBuffers, app.scene.groundPatchBuffers});
 }
 
 // Track-bed height under the camera: centre track-bed row at the camera's
 // column, across the fraction.
 float TrackHeightUnderCamera(const SimApplication& app)
 {
-    const int32_t n = DrawDistance(app);
+    const int32_t n = WindowDrawDistance(app.config.drawDistance);
     const auto& bed = Window().windowTrackbed[2];
     return bed[n] + (bed[n + 1] - bed[n]) * app.camera.view.fraction;
 }
@@ -154,7 +148,7 @@ void PlaceTracksideCamera(SimApplication& app)
     ViewState& view = app.camera.view;
     view.mode = VIEW_TRACKSIDE;
     view.lane = speed < 0.0f ? TRACKSIDE_LANE_BEHIND : TRACKSIDE_LANE_AHEAD;
-    view.section = TracksideCameraSection(SelectedVehicle(app).view.section, speed, DrawDistance(app));
+    view.section = TracksideCameraSection(SelectedVehicle(app).view.section, speed, WindowDrawDistance(app.config.drawDistance));
     view.fraction = 0.0f;
     rig.soundListener = {0.0f, TRACKSIDE_EYE_HEIGHT, 0.0f, view.section, 0.0f};
 }
@@ -227,7 +221,7 @@ void CabLookKeys(SimApplication& app, const VehicleState& vehicle, float dt)
 void CabLean(int32_t key, float dt)
 {
     if (key == KEY_PAD5) rig.cabLeanOut = !rig.cabLeanOut;
-    if (rig.cabLeanOut && rig.cabLeanAngle < CAMERA_PI) rig.cabLeanAngle += CAB_LEAN_RATE * dt;
+    if (rig.cabLeanOut && rig.cabLeanAngle < HALF_TURN) rig.cabLeanAngle += CAB_LEAN_RATE * dt;
     if (!rig.cabLeanOut && rig.cabLeanAngle > 0.0f) rig.cabLeanAngle -= CAB_LEAN_RATE * dt;
 }
 
@@ -235,7 +229,7 @@ void CabLean(int32_t key, float dt)
 void StepBob(float* phase, float* amplitude, float rate, float dt, float speed)
 {
     *phase += rate * dt * speed;
-    if (*phase > CAMERA_PI || *phase <= -CAMERA_PI) {
+    if (*phase > HALF_TURN || *phase <= -HALF_TURN) {
         *phase = WrapHalfTurn(*phase);
         *amplitude = static_cast<float>(NextRandom() % 10) * (std::fabs(speed) * BOB_PER_MPH + BOB_BASE);
     }
@@ -298,7 +292,7 @@ void OrbitKeys(SimApplication& app, float dt)
 // Keeps the orbiting camera above the terrain across the track at its column.
 void KeepOrbitAboveTerrain(const SimApplication& app, float dt)
 {
-    const int32_t n = DrawDistance(app);
+    const int32_t n = WindowDrawDistance(app.config.drawDistance);
     const auto& grid = Window().windowGrid;
     for (int32_t r = CLEARANCE_FIRST_ROW; r <= CLEARANCE_LAST_ROW; ++r) {
         const float rise = grid[r][n].y - grid[WINDOW_CENTRE_ROW][n].y;
@@ -348,7 +342,7 @@ CameraPose TracksideCamera(SimApplication& app)
     NormaliseTrackPosition(&target.section, &target.fraction);
 
     RebuildCameraWindow(app);
-    const int32_t n = DrawDistance(app);
+    const int32_t n = WindowDrawDistance(app.config.drawDistance);
     const auto& grid = Window().windowGrid;
     float base = grid[view.lane == TRACKSIDE_LANE_BEHIND ? TRACKSIDE_ROW_BEHIND : TRACKSIDE_ROW_AHEAD][n].y;
     base = std::max(base, grid[WINDOW_CENTRE_ROW][n].y);
@@ -473,11 +467,11 @@ float ComputeCameraYaw(const SimApplication& app, const CameraPose& pose)
 
 void StoreCameraYaw(SimApplication& app, float yaw)
 {
-    if (yaw < 0.0f) yaw += CAMERA_TWO_PI;
+    if (yaw < 0.0f) yaw += FULL_TURN;
     app.camera.cameraYaw = yaw;
     float q = yaw - HeadingAt(app.camera.view.section).start;
-    while (q < 0.0f) q += CAMERA_TWO_PI;
-    while (q >= CAMERA_TWO_PI) q -= CAMERA_TWO_PI;
+    while (q < 0.0f) q += FULL_TURN;
+    while (q >= FULL_TURN) q -= FULL_TURN;
     app.camera.viewQuadrant = std::min(static_cast<int32_t>(q / QUADRANT_WIDTH), 3);
 }
 
@@ -486,7 +480,7 @@ int32_t TracksideCameraSection(int32_t vehicleSection, float trainSpeed, int32_t
     const int32_t lead = trainSpeed < 0.0f ? -TRACKSIDE_LEAD : TRACKSIDE_LEAD;
     const int32_t section = (vehicleSection + lead) & ~3;
     // The window around the camera must stay on the route: N sections each side.
-    const int32_t n = std::clamp(drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
+    const int32_t n = WindowDrawDistance(drawDistance);
     const int32_t lowest = (n + 3) & ~3;
     const int32_t highest = (ROUTE_SECTIONS - 1 - n) & ~3;
     return std::clamp(section, lowest, highest);
@@ -494,8 +488,8 @@ int32_t TracksideCameraSection(int32_t vehicleSection, float trainSpeed, int32_t
 
 D3DXVECTOR3 SunDirection(float heading, float elevation)
 {
-    const D3DXVECTOR3 raw(std::sin(heading - CAMERA_PI) * std::cos(elevation), -std::sin(elevation),
-                          std::cos(heading - CAMERA_PI) * std::cos(elevation));
+    const D3DXVECTOR3 raw(std::sin(heading - HALF_TURN) * std::cos(elevation), -std::sin(elevation),
+                          std::cos(heading - HALF_TURN) * std::cos(elevation));
     D3DXVECTOR3 direction;
     D3DXVec3Normalize(&direction, &raw);
     return direction;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "app/frame_records.h"
+#include "core/angles.h"
 #include "platform/d3dx8.h"
 #include "trains/vehicle_state.h"
 
@@ -27,8 +28,6 @@ enum ViewKey : int32_t {
     KEY_PAD6 = 77, KEY_PAD1 = 79, KEY_PAD2 = 80, KEY_PAD3 = 81,
 };
 
-constexpr float CAMERA_PI = 3.1415925f;      // the half turn the angles wrap at
-constexpr float CAMERA_TWO_PI = 6.283185f;
 constexpr float START_CAB_LOOK_YAW = 4.3982296f;  // 1.4 pi: preset 0, facing forward and out
 constexpr int32_t TRACKSIDE_LEAD = 45;       // sections from the vehicle to the trackside camera
 

@@ -9,6 +9,10 @@
 #include "platform/d3d8.h"
 #include "platform/win32.h"
 
+// A rectangle's size, pixels.
+inline LONG Width(const RECT& r) { return r.right - r.left; }
+inline LONG Height(const RECT& r) { return r.bottom - r.top; }
+
 // ---------------------------------------------------------------------------
 // Enumeration table (filled once at start, then only its current-choice
 // fields change).

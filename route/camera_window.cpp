@@ -162,11 +162,6 @@ HRESULT WriteTracksideShadow(const CameraWindow& window, int32_t n, bool highSid
 
 }  // namespace
 
-int32_t WindowDrawDistance(int32_t drawDistance)
-{
-    return std::clamp(drawDistance, MIN_DRAW_DISTANCE, MAX_DRAW_DISTANCE);
-}
-
 SceneVertex* LockSceneVertices(IDirect3DVertexBuffer8* buffer, int32_t count)
 {
     if (buffer == nullptr || buffer->GetLength() < static_cast<UINT>(count) * sizeof(SceneVertex)) return nullptr;

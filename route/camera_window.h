@@ -9,13 +9,12 @@
 
 #include <cstdint>
 
+#include "core/draw_distance.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
 #include "app/scene_vertex.h"
 #include "route/track_pose.h"
 
-constexpr int32_t MIN_DRAW_DISTANCE = 50;   // the trackside strips reach 49 entries each side
-constexpr int32_t MAX_DRAW_DISTANCE = 110;  // sections each side of the camera
 constexpr int32_t WINDOW_ROWS = 21;         // row q lies q - 10 units across from the centre line
 constexpr int32_t WINDOW_CENTRE_ROW = 10;
 constexpr int32_t WINDOW_ENTRIES = 2 * MAX_DRAW_DISTANCE + 1;
@@ -49,15 +48,10 @@ struct CameraWindowBuffers {
     IDirect3DVertexBuffer8* const* groundPatches;  // GROUND_PATCH_BUFFERS
 };
 
-// The draw distance the window is laid for: drawDistance held to the
-// window's capacity, MIN_DRAW_DISTANCE..MAX_DRAW_DISTANCE.  Entry N of the
-// window is the camera's section.
-int32_t WindowDrawDistance(int32_t drawDistance);
-
 // Steps 1 to 7 of the rebuild, into the bound window (BindTrackTables):
 // the grid and the track bed around the camera's lane, lateral offset,
-// section and fraction.  The draw distance is held to MIN_DRAW_DISTANCE..
-// MAX_DRAW_DISTANCE, the window's capacity.
+// section and fraction.  The draw distance is held to the window's
+// capacity (WindowDrawDistance, core/draw_distance.h).
 void LayCameraWindow(ViewState camera, int32_t drawDistance);
 
 // The whole rebuild of a frame: the window, then the terrain strips (2N of

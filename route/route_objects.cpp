@@ -53,9 +53,9 @@ void FlattenToCentreLine(RouteModel& route, int64_t first, int64_t last, int64_t
 
 // The remainder is exact for every finite float, so a huge angle lands in
 // the turn as surely as a small one, and one already inside stays as it is.
-static_assert(ANIMATION_TURN / 2 == ANIMATION_HALF_TURN, "the reduction's bounds are the wrap's");
-float ReduceIntoOneTurn(float angle) { return std::remainder(angle, ANIMATION_TURN); }
-bool IsWithinOneTurn(float angle) { return angle >= -ANIMATION_HALF_TURN && angle <= ANIMATION_HALF_TURN; }
+static_assert(FULL_TURN / 2 == HALF_TURN, "the reduction's bounds are the wrap's");
+float ReduceIntoOneTurn(float angle) { return std::remainder(angle, FULL_TURN); }
+bool IsWithinOneTurn(float angle) { return angle >= -HALF_TURN && angle <= HALF_TURN; }
 
 float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
 

@@ -4,14 +4,13 @@
 // load keeps, with the limits it holds them to.
 #pragma once
 
+#include "core/angles.h"
 #include "route/route_model.h"
 
 // The wind pump's animation fields (offsets 44..59 of ObjectRecord).  The
 // swing phase and the rotor angle wrap by a turn once past a half turn; the
 // swing amplitude is drawn afresh at every wrap as (MIDDLE - k) x STEP for
 // k = 0..STEPS - 1, so it lies within LOWEST..HIGHEST.
-constexpr float ANIMATION_HALF_TURN = 3.1415925f;  // one float step below the float nearest pi
-constexpr float ANIMATION_TURN = 6.283185f;        // one float step below the float nearest 2 pi
 constexpr int SWING_AMPLITUDE_STEPS = 20;
 constexpr int SWING_AMPLITUDE_MIDDLE = 10;
 constexpr float SWING_AMPLITUDE_STEP = 0.015f;     // radians

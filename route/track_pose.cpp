@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angles.h"
 #include "route/camera_window.h"
 
 namespace {
 
-// One step below the single-precision pi: the curve offset's sine runs
-// over this, not over 3.1415927.
-constexpr float kBulgePi = 3.1415925f;
+// The curve offset's sine runs over the program's pi, HALF_TURN, one step
+// below the single-precision pi 3.1415927.
 constexpr float kBulgeDepth = 0.11f;  // sections, at the middle of a bend of sin(delta) = 1
 
 struct TrackTables {
@@ -65,7 +65,7 @@ VehiclePlacement ComputeTrackPose(VehiclePlacement placement)
     placement.pitch = -(pitch.start + f * pitch.delta);
     // The curve offset lies along the lateral axis of the section start:
     // zero at both ends, deepest at the middle.
-    const float t = kBulgeDepth * std::sin(kBulgePi * f);
+    const float t = kBulgeDepth * std::sin(HALF_TURN * f);
     const float b = std::sin(heading.delta) * t;
     placement.bulgeX = std::cos(heading.start) * b;
     placement.bulgeZ = std::sin(heading.start) * b;

@@ -142,7 +142,7 @@ constexpr float ENCLOSURE_WALL_HEIGHT = 2.0f;
 void EnclosureInnerWalls(VertexSink& out)
 {
     for (int i = 0; i < 3; ++i) {
-        const float a = static_cast<float>(i + 1) * SCENERY_TWO_PI / 3.0f;
+        const float a = static_cast<float>(i + 1) * FULL_TURN / 3.0f;
         const float x = ENCLOSURE_RADIUS * std::cos(a), z = ENCLOSURE_RADIUS * std::sin(a);
         out.Put(Vec3{0, 0, 0}, UP, 0, 0.25f);
         out.Put(Vec3{0, ENCLOSURE_WALL_HEIGHT, 0}, UP, 0, 0);
@@ -153,7 +153,7 @@ void EnclosureInnerWalls(VertexSink& out)
 
 Vec3 HexCorner(int i, float radius, float y)
 {
-    const float a = static_cast<float>(i) * SCENERY_TWO_PI / 6.0f;
+    const float a = static_cast<float>(i) * FULL_TURN / 6.0f;
     return Vec3{radius * std::cos(a), y, radius * std::sin(a)};
 }
 

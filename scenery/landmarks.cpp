@@ -143,7 +143,7 @@ void DrawLandmark(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState cam
     ViewpointOffset(camera, sectionStartHeading, &ox, &oz);
     // Whole units come off the record's coordinates first, so the model
     // lands at (X, Z) less the viewpoint with full float precision.
-    const float yaw = landmark.Billboard ? SCENERY_PI - cameraYaw : -landmark.Orientation;
+    const float yaw = landmark.Billboard ? HALF_TURN - cameraYaw : -landmark.Orientation;
     const D3DXMATRIX world = Transform()
                                  .RotY(yaw)
                                  .Move(ox - cameraPlan.xFraction, 0, oz - cameraPlan.zFraction)

@@ -125,14 +125,14 @@ ObjectRecord DrawWindPump(const ObjectDrawContext& c, ObjectRecord r, const D3DX
 
     // The vane swings about the tower with a fresh amplitude at every wrap.
     r.swingPhase += SWING_RATE * c.frameTime;
-    if (r.swingPhase > ANIMATION_HALF_TURN) {
-        r.swingPhase -= ANIMATION_TURN;
+    if (r.swingPhase > HALF_TURN) {
+        r.swingPhase -= FULL_TURN;
         r.swingAmplitude =
             static_cast<float>(SWING_AMPLITUDE_MIDDLE - NextRandom() % SWING_AMPLITUDE_STEPS) * SWING_AMPLITUDE_STEP;
     }
     r.swingAngle = std::sin(r.swingPhase) * r.swingAmplitude;
     const D3DXMATRIX apex = Transform().Move(0, APEX_Y, APEX_Z).Then(placement);
-    const float vaneYaw = r.swingAngle + r.Orientation - SCENERY_QUARTER_PI;
+    const float vaneYaw = r.swingAngle + r.Orientation - EIGHTH_TURN;
     const D3DXMATRIX vane = Transform().RotY(vaneYaw).Then(apex);
     d->SetTransform(D3DTS_WORLD, &vane);
     DrawWholeBuffer(d, b[B_VANE_BOOM], D3DPT_TRIANGLESTRIP);
@@ -147,7 +147,7 @@ ObjectRecord DrawWindPump(const ObjectDrawContext& c, ObjectRecord r, const D3DX
 
     // The rotor turns slower the further the head is turned off the wind.
     r.rotorAngle += ROTOR_RATE * c.frameTime * std::cos(HEAD_ANGLE_SCALE * static_cast<float>(r.Size));
-    if (r.rotorAngle > ANIMATION_HALF_TURN) r.rotorAngle -= ANIMATION_TURN;
+    if (r.rotorAngle > HALF_TURN) r.rotorAngle -= FULL_TURN;
     const D3DXMATRIX rotor = Transform().RotZ(r.rotorAngle).Then(head);
     d->SetTransform(D3DTS_WORLD, &rotor);
     const int firstBlade = r.Type == OBJECT_WIND_PUMP_SHORT ? 1 : 0;

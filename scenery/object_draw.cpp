@@ -30,7 +30,7 @@ bool PlaceRecord(const ObjectDrawContext& c, const ObjectRecord& r, float camera
         const D3DXVECTOR3 p = GetTerrainVertex(r.X, column);
         Transform t;
         if (r.Billboard) {
-            t.RotY(SCENERY_PI - cameraYaw);
+            t.RotY(HALF_TURN - cameraYaw);
         } else {
             t.RotZ(-r.Gradient).RotY(-r.Orientation);
         }
@@ -45,7 +45,7 @@ bool PlaceRecord(const ObjectDrawContext& c, const ObjectRecord& r, float camera
         // z before its turn.
         Transform t;
         if (r.Billboard) {
-            t.RotY(SCENERY_PI - cameraYaw + h).Move(x, r.Y, 0).RotX(-r.Gradient);
+            t.RotY(HALF_TURN - cameraYaw + h).Move(x, r.Y, 0).RotX(-r.Gradient);
         } else {
             t.RotZ(-r.Gradient).RotY(-r.Orientation).Move(x, r.Y, 0);
         }

@@ -108,7 +108,7 @@ void TowerPipe(VertexSink& out)
 {
     constexpr float AXIS_X = -0.126f, AXIS_Z = 0.3422f, RADIUS = 0.0111f;
     for (int k = 0; k <= 6; ++k) {
-        const float a = static_cast<float>(k) * (SCENERY_PI / 3.0f) - SCENERY_PI / 2.0f;
+        const float a = static_cast<float>(k) * (HALF_TURN / 3.0f) - HALF_TURN / 2.0f;
         const float c = std::cos(a), s = std::sin(a);
         const Vec3 n{c, 0, s};
         out.Put(Vec3{AXIS_X + RADIUS * c, 0, AXIS_Z + RADIUS * s}, n, 0.9766f, 0.9922f);
@@ -137,7 +137,7 @@ void MarkerDisc(VertexSink& out, float z, Vec3 normal, float centreU, float rimU
 {
     constexpr float CX = -0.0194f, CY = 0.0738f, RADIUS = 0.012f, V = 0.9922f;
     for (int k = 0; k <= 10; ++k) {
-        const float a = static_cast<float>(k) * (SCENERY_PI / 5.0f);
+        const float a = static_cast<float>(k) * (HALF_TURN / 5.0f);
         out.Put(Vec3{CX, CY, z}, normal, centreU, V);
         out.Put(Vec3{CX + RADIUS * std::cos(a), CY + RADIUS * std::sin(a), z}, normal, rimU, V);
     }

@@ -173,7 +173,7 @@ constexpr TankRing TANK_RINGS[5] = {
 void TankRingMesh(VertexSink& out, const TankRing& ring)
 {
     for (int i = 0; i < TANK_STATIONS; ++i) {
-        const float a = static_cast<float>(i) * (SCENERY_PI / 12.0f) - SCENERY_PI / 2.0f;
+        const float a = static_cast<float>(i) * (HALF_TURN / 12.0f) - HALF_TURN / 2.0f;
         const float c = std::cos(a), s = std::sin(a);
         const Vec3 n = ring.normal == 0 ? UP : Vec3{ring.normal * c, 0, ring.normal * s};
         const float v = static_cast<float>(i) / 24.0f;
@@ -193,7 +193,7 @@ void TankWater(VertexSink& out)
     constexpr float RADIUS = 0.325f, Y = 0.1334f, CU = 0.4375f, CV = 0.8125f, UV_RADIUS = 0.185f;
     out.Put(Vec3{0, Y, TANK_AXIS_Z}, UP, CU, CV);
     for (int i = 0; i < TANK_STATIONS; ++i) {
-        const float b = -SCENERY_PI / 2.0f - static_cast<float>(i) * (SCENERY_PI / 12.0f);
+        const float b = -HALF_TURN / 2.0f - static_cast<float>(i) * (HALF_TURN / 12.0f);
         const float c = std::cos(b), s = std::sin(b);
         out.Put(Vec3{RADIUS * c, Y, TANK_AXIS_Z + RADIUS * s}, UP, CU + UV_RADIUS * c, CV + UV_RADIUS * s);
     }
@@ -204,7 +204,7 @@ void TankWater(VertexSink& out)
 constexpr int PRISM_STATIONS = 6;  // station 5 closes the ring
 constexpr float PIPE_RADIUS = 0.0042f, ROD_RADIUS = 0.0015f, DELIVERY_Y = 0.1688f;
 
-float PrismAngle(int j) { return static_cast<float>(j) * (SCENERY_PI / 2.5f) - SCENERY_PI / 2.0f; }
+float PrismAngle(int j) { return static_cast<float>(j) * (HALF_TURN / 2.5f) - HALF_TURN / 2.0f; }
 
 void RisingPipe(VertexSink& out)
 {
@@ -245,7 +245,7 @@ void OutletCap(VertexSink& out)
     constexpr float Z = 0.09f, U = 0.002f, V = 0.5547f;
     out.Put(Vec3{0, DELIVERY_Y, Z}, NO_NORMAL, U, V);
     for (int j = 0; j < PRISM_STATIONS; ++j) {
-        const float a = -static_cast<float>(j) * (SCENERY_PI / 2.5f);
+        const float a = -static_cast<float>(j) * (HALF_TURN / 2.5f);
         out.Put(Vec3{PIPE_RADIUS * std::cos(a), DELIVERY_Y + PIPE_RADIUS * std::sin(a), Z}, NO_NORMAL, U, V);
     }
 }

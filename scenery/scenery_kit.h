@@ -1,26 +1,21 @@
-// Shared pieces of the lineside-object and landmark modules: the program's
-// angle constants, a vertex writer for filling one buffer, buffer creation
-// with the builders' result codes, the matrix products of the placements,
-// and drawing a whole buffer.  Texture loading, releasing and the matrix
-// shorthands are the vehicles' (vehicles/device_objects.h,
-// vehicles/matrix_shorthands.h).
+// Shared pieces of the lineside-object and landmark modules: a vertex
+// writer for filling one buffer, buffer creation with the builders' result
+// codes, the matrix products of the placements, and drawing a whole buffer.
+// The angle constants are the program's (core/angles.h); texture loading,
+// releasing and the matrix shorthands are the vehicles'
+// (vehicles/device_objects.h, vehicles/matrix_shorthands.h).
 #pragma once
 
 #include <vector>
 
 #include "app/scene_vertex.h"
+#include "core/angles.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
 #include "vehicles/device_objects.h"  // ReleaseOnce, LoadTextureTexOrDds
 #include "vehicles/matrix_shorthands.h"
 
 namespace scenery {
-
-// The program's single-precision angle constants, each one float step
-// below the float nearest to it; wraps and turns compare against them.
-constexpr float SCENERY_PI = 3.1415925f;
-constexpr float SCENERY_TWO_PI = 6.283185f;
-constexpr float SCENERY_QUARTER_PI = 0.7853981f;
 
 // The standing render states every drawer sets back before it returns.
 constexpr DWORD STANDING_ALPHA_REF = 64;

@@ -25,7 +25,7 @@ struct FittingAnchor {
 bool AnchorFor(int32_t code, const QuadCorners& q, float heading, FittingAnchor* out)
 {
     const float s = std::sin(heading), k = std::cos(heading);
-    const float turned = SCENERY_PI - heading, straight = -heading;
+    const float turned = HALF_TURN - heading, straight = -heading;
     switch (code) {
     case 38:  // near q2: the higher-row edge at the tile's start
         *out = {D3DXVECTOR3(q.c2.x - MARKER_ALONG * s - MARKER_ACROSS * k, q.c2.y + MARKER_ALONG * (q.c3.y - q.c2.y),

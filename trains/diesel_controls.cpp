@@ -22,12 +22,8 @@ constexpr int32_t KEY_READ_CHAMBER = 7;   // digit key 6
 
 constexpr int32_t CLICK_NOTCH = 1;
 constexpr int32_t CLICK_SANDER = 2;
-constexpr int32_t THROTTLE_MAX = 8;
 constexpr int32_t REVERSER_DOWN = -1;
 constexpr int32_t REVERSER_UP = 1;
-constexpr int32_t DYNAMIC_BRAKE_OFF = -1;
-constexpr int32_t DYNAMIC_BRAKE_SETUP = 0;
-constexpr int32_t DYNAMIC_BRAKE_MAX = 8;
 constexpr float LOCO_BRAKE_STEP_FACTOR = -2.0f; // of the step: period applies 0.04
 constexpr float PERCENT = 100.0f;
 constexpr float MOTOR_CURRENT_PERCENT = 166.7f;

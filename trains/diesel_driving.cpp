@@ -9,11 +9,8 @@
 #include "trains/train_driving.h"
 
 namespace {
-constexpr int32_t DYNAMIC_BRAKE_OFF = -1;
-constexpr int32_t DYNAMIC_BRAKE_SETUP = 0;
 constexpr int32_t DYNAMIC_BRAKE_HOLDING = 6; // notch the driver holds a descent with
 constexpr int32_t THROTTLE_DRIVER_MAX = 6;   // the driver never notches higher
-constexpr int32_t THROTTLE_MAX = 8;
 constexpr float NOTCH_UP_EFFORT = 0.18f;     // effort at or below which a notch is added
 constexpr float NOTCH_DOWN_CURRENT = 0.58f;  // motor current above which a notch is taken
 constexpr float NOTCH_DELAY = 3.0f;          // seconds after a notch change

@@ -8,9 +8,8 @@
 #include "trains/train_driving.h"
 
 namespace {
-constexpr float EJECTOR_STEP = 0.01f;
+constexpr float EJECTOR_OPEN_STEP = 0.01f;    // the driver opens the ejector this much per step
 constexpr float REVERSER_STEP = 0.004f;      // per step when winding the reverser
-constexpr float REVERSER_BAND = 0.2667f;     // drifting band: the exhaust stays weak inside it
 constexpr float BLOWER_STEP = 0.01f;
 constexpr float COCKS_STEP = 0.01f;
 constexpr float REGULATOR_SHUT_STEP = 0.01f; // falling-gradient path
@@ -228,7 +227,7 @@ TrainState AutoDriveSteamTrain(TrainState train)
     // No cap: the last rise may leave it up to 0.01 above 1, which works as
     // full, since the dynamics only ask whether it is above 0.75.
     if (train.ejector < 1.0f) {
-        train.ejector += EJECTOR_STEP;
+        train.ejector += EJECTOR_OPEN_STEP;
     }
     return SteamStateStep(train);
 }

@@ -24,11 +24,10 @@ constexpr float SLIP_RECOVER_MARGIN = 0.3f;
 constexpr float SLIP_GROWTH = 0.35f;
 constexpr float TRACTION = 0.002f;           // velocity per tick per unit of effort
 constexpr float EJECTOR_WORKS_ABOVE = 0.75f;
-constexpr float EJECTOR_STEP = 0.0005f;      // chamber emptied per tick
+constexpr float EJECTOR_CHAMBER_STEP = 0.0005f; // chamber emptied per tick while the ejector works
 constexpr float BEAT_TRAVEL_PER_MPH = 0.1467f; // per tick
 constexpr float BEAT_TRAVEL = 3.5343f;         // travel of one exhaust beat
 constexpr float LOW_SPEED_BEATS_BELOW = 24.0f; // mph of wheel speed
-constexpr float REVERSER_BAND = 0.2667f;     // below this the exhaust is scaled down
 constexpr float EXHAUST_SCALE = 3.75f;
 constexpr float STEAM_USE = 1.2f;
 // Beyond this much travel (about 280,000 beats, days of coasting with no
@@ -135,7 +134,7 @@ TrainState StepSteamTrainDynamics(TrainState train, TrainTrackLoad track, int32_
 
     // 18 to 20: ejector, brake valve, brake force.
     if (train.ejector > EJECTOR_WORKS_ABOVE) {
-        train.chamber = std::fmax(train.chamber - EJECTOR_STEP, 0.0f);
+        train.chamber = std::fmax(train.chamber - EJECTOR_CHAMBER_STEP, 0.0f);
     }
     train = ApplyTrainBrake(train);
 

@@ -44,6 +44,19 @@ enum SlipState : int32_t {
     SLIP_RECOVERING = 2, // the slip velocity decays
 };
 
+// Diesel notches: `throttle` runs 0..THROTTLE_MAX, `dynamicBrake` from off
+// through "setup" to DYNAMIC_BRAKE_MAX; the cab keys and the automatic
+// driver step them.
+constexpr int32_t THROTTLE_MAX = 8;
+constexpr int32_t DYNAMIC_BRAKE_OFF = -1;
+constexpr int32_t DYNAMIC_BRAKE_SETUP = 0;
+constexpr int32_t DYNAMIC_BRAKE_MAX = 8;
+
+// The steam reverser's drifting band, |reverser| below this: the dynamics
+// scale the exhaust down inside it, and the automatic driver winds the
+// reverser into it to drift and just past its edge to work.
+constexpr float REVERSER_BAND = 0.2667f;
+
 // Writers named in the comments: "frame" is the frame update, "driver" the
 // automatic drivers and over-speed steps, "dynamics" the 0.1 s ticks, "keys"
 // the cab key handlers.

@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "core/angles.h"
 
-constexpr float PI = 3.1415925f;
-constexpr float HALF_PI = 1.5707963f;
-constexpr float TWO_PI = 6.283185f;
+namespace {
 
 constexpr int32_t ATLAS_COLUMNS = 4;
 constexpr float HALF_CELL_U = 0.125f;  // half of a quarter of the atlas width
@@ -87,15 +85,15 @@ bool PlumeNewestFirst(const Particle* particles, int32_t head, int32_t n, int32_
     // below |dz| and the cosine leaves -1..1.
     float a = std::acos(std::clamp(dz / std::sqrt(dx * dx + dz * dz), -1.0f, 1.0f));
     if (!(dx < 0)) a = -a;
-    if (orientation == -1) a -= PI;
-    float hi = a + HALF_PI;
-    if (hi > PI) hi -= TWO_PI;
-    float lo = a - HALF_PI;
-    if (lo <= -PI) lo += TWO_PI;
+    if (orientation == -1) a -= HALF_TURN;
+    float hi = a + QUARTER_TURN;
+    if (hi > HALF_TURN) hi -= FULL_TURN;
+    float lo = a - QUARTER_TURN;
+    if (lo <= -HALF_TURN) lo += FULL_TURN;
 
     // Which end of the plume is written first depends on whether the camera
     // yaw lies within a quarter turn of the trail's direction.
     const float c = cameraYaw;
-    if (-HALF_PI <= a && a <= HALF_PI) return lo < c && c < hi;
+    if (-QUARTER_TURN <= a && a <= QUARTER_TURN) return lo < c && c < hi;
     return !(hi <= c && c <= lo);
 }

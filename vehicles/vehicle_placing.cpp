@@ -1,10 +1,7 @@
 #include "vehicles/vehicle_placing.h"
 
+#include "core/angles.h"
 #include "trains/train_state.h"
-
-namespace {
-constexpr float HALF_TURN = 3.1415925f;
-}
 
 TrackPosition WalkLaneForward(TrackPosition p, int32_t lane, float distance)
 {

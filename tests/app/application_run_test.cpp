@@ -89,9 +89,6 @@ struct ApplicationRun : ::testing::Test {
     }
 };
 
-LONG Width(const RECT& r) { return r.right - r.left; }
-LONG Height(const RECT& r) { return r.bottom - r.top; }
-
 }  // namespace
 
 TEST_F(ApplicationRun, StartsWindowedWithDeviceAndObjectsThenClosesCleanly)

@@ -17,13 +17,6 @@ namespace {
 constexpr int CAMERA_SECTION = 1000;
 constexpr int DRAW_DISTANCE = 77;
 
-// One draw as (group, slot, fan, primitives).
-using Draw = CabDraw;
-
-D3DXMATRIX Mul(const D3DXMATRIX& a, const D3DXMATRIX& b) { return a * b; }
-D3DXMATRIX Rx(float a) { return RotationX(a); }
-D3DXMATRIX Ry(float a) { return RotationY(a); }
-D3DXMATRIX Rz(float a) { return RotationZ(a); }
 D3DXMATRIX T(V3 p) { return Translation(p.x, p.y, p.z); }
 
 class Cab001Drawing : public Cab001Device {
@@ -82,41 +75,38 @@ protected:
 
 // The whole frame as the draw order lists it, for the seat's side and the
 // driving mode.
-std::vector<Draw> ExpectedDraws(bool seatLeft, bool byHand)
+std::vector<CabDraw> ExpectedDraws(bool seatLeft, bool byHand)
 {
-    std::vector<Draw> d;
-    auto strip = [&](int group, std::initializer_list<std::pair<int, int>> slots) {
-        for (auto [slot, n] : slots) d.emplace_back(group, slot, false, n);
-    };
-    strip(CAB_FITTINGS, {{23, 8}, {24, 22}, {25, 6}});
-    strip(CAB_SHELL, {{0, 4}, {1, 4}, {2, 10}, {3, 2}, {4, 2}, {5, 8}, {6, 24}});
+    CabDrawList d;
+    d.Strips(CAB_FITTINGS, {{23, 8}, {24, 22}, {25, 6}});
+    d.Strips(CAB_SHELL, {{0, 4}, {1, 4}, {2, 10}, {3, 2}, {4, 2}, {5, 8}, {6, 24}});
     if (seatLeft)
-        strip(CAB_SHELL, {{7, 2}, {10, 10}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}, {16, 2}, {32, 20}, {33, 20}, {36, 6}});
+        d.Strips(CAB_SHELL, {{7, 2}, {10, 10}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}, {16, 2}, {32, 20}, {33, 20}, {36, 6}});
     else
-        strip(CAB_SHELL, {{8, 2}, {9, 10}, {17, 2}, {18, 2}, {19, 2}, {20, 2}, {21, 2}, {22, 2}, {34, 20}, {35, 20}, {37, 6}});
-    strip(CAB_SHELL, {{23, 2}, {24, 2}, {25, 2}, {26, 6}, {27, 6}, {28, 14}, {29, 28}, {30, 28}, {31, 10}});
-    strip(CAB_INSTRUMENTS, {{27, 2}, {28, 2}});
-    strip(CAB_BACKHEAD, {{0, 18}, {1, 18}, {2, 2}, {3, 2}, {4, 2}, {5, 10}, {6, 16}, {7, 2}, {8, 18}, {9, 38},
-                         {10, 12}, {11, 24}, {12, 24}, {13, 8}, {14, 8}, {15, 8}, {16, 8}, {17, 14}, {18, 6}, {19, 14}});
-    strip(CAB_INSTRUMENTS, {{23, 2}, {24, 2}, {25, 2}, {26, 2}});
-    strip(CAB_INSTRUMENTS, {{1, 2}, {2, 6}, {3, 16}, {0, 2}});
-    strip(CAB_INSTRUMENTS, {{5, 48}, {6, 48}, {7, 48}, {8, 48}, {4, 6}, {4, 6}});
-    strip(CAB_INSTRUMENTS, {{10, 48}, {11, 48}, {12, 48}, {13, 48}, {9, 10}});
-    strip(CAB_INSTRUMENTS, {{15, 48}, {16, 48}, {17, 48}, {18, 48}, {14, 10}});
-    for (int g = 0; g < 5; ++g) strip(CAB_INSTRUMENTS, {{20, 48}, {21, 48}, {22, 48}, {19, 10}});
-    strip(CAB_INSTRUMENTS, {{29, 6}, {36, 6}, {30, 8}, {31, 8}, {32, 6}, {37, 8}, {38, 8}, {39, 6}});
+        d.Strips(CAB_SHELL, {{8, 2}, {9, 10}, {17, 2}, {18, 2}, {19, 2}, {20, 2}, {21, 2}, {22, 2}, {34, 20}, {35, 20}, {37, 6}});
+    d.Strips(CAB_SHELL, {{23, 2}, {24, 2}, {25, 2}, {26, 6}, {27, 6}, {28, 14}, {29, 28}, {30, 28}, {31, 10}});
+    d.Strips(CAB_INSTRUMENTS, {{27, 2}, {28, 2}});
+    d.Strips(CAB_BACKHEAD, {{0, 18}, {1, 18}, {2, 2}, {3, 2}, {4, 2}, {5, 10}, {6, 16}, {7, 2}, {8, 18}, {9, 38},
+                            {10, 12}, {11, 24}, {12, 24}, {13, 8}, {14, 8}, {15, 8}, {16, 8}, {17, 14}, {18, 6}, {19, 14}});
+    d.Strips(CAB_INSTRUMENTS, {{23, 2}, {24, 2}, {25, 2}, {26, 2}});
+    d.Strips(CAB_INSTRUMENTS, {{1, 2}, {2, 6}, {3, 16}, {0, 2}});
+    d.Strips(CAB_INSTRUMENTS, {{5, 48}, {6, 48}, {7, 48}, {8, 48}, {4, 6}, {4, 6}});
+    d.Strips(CAB_INSTRUMENTS, {{10, 48}, {11, 48}, {12, 48}, {13, 48}, {9, 10}});
+    d.Strips(CAB_INSTRUMENTS, {{15, 48}, {16, 48}, {17, 48}, {18, 48}, {14, 10}});
+    for (int g = 0; g < 5; ++g) d.Strips(CAB_INSTRUMENTS, {{20, 48}, {21, 48}, {22, 48}, {19, 10}});
+    d.Strips(CAB_INSTRUMENTS, {{29, 6}, {36, 6}, {30, 8}, {31, 8}, {32, 6}, {37, 8}, {38, 8}, {39, 6}});
     if (seatLeft)
-        strip(CAB_INSTRUMENTS, {{41, 2}, {40, 2}, {34, 2}, {33, 2}});
+        d.Strips(CAB_INSTRUMENTS, {{41, 2}, {40, 2}, {34, 2}, {33, 2}});
     else
-        strip(CAB_INSTRUMENTS, {{33, 2}, {34, 2}, {40, 2}, {41, 2}});
-    strip(CAB_INSTRUMENTS, {{35, 2}, {42, 2}, {43, 12}, {44, 12}, {45, 6}, {46, 8}, {47, 48}, {48, 48}, {49, 12}, {50, 12}});
-    strip(CAB_FITTINGS, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {10, 10}, {11, 6}, {16, 10}, {17, 2}, {18, 6}});
-    strip(CAB_FURNITURE, {{0, 2}, {1, 2}, {2, 2}, {3, 18}, {4, 6}, {5, 14}, {6, 6}, {7, 14},
-                          {10, 2}, {11, 18}, {12, 6}, {13, 14}, {14, 6}, {15, 14}});
+        d.Strips(CAB_INSTRUMENTS, {{33, 2}, {34, 2}, {40, 2}, {41, 2}});
+    d.Strips(CAB_INSTRUMENTS, {{35, 2}, {42, 2}, {43, 12}, {44, 12}, {45, 6}, {46, 8}, {47, 48}, {48, 48}, {49, 12}, {50, 12}});
+    d.Strips(CAB_FITTINGS, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {10, 10}, {11, 6}, {16, 10}, {17, 2}, {18, 6}});
+    d.Strips(CAB_FURNITURE, {{0, 2}, {1, 2}, {2, 2}, {3, 18}, {4, 6}, {5, 14}, {6, 6}, {7, 14},
+                             {10, 2}, {11, 18}, {12, 6}, {13, 14}, {14, 6}, {15, 14}});
     if (byHand) {
-        strip(CAB_FURNITURE, {{16, 24}, {17, 24}});
-        d.emplace_back(CAB_FURNITURE, 18, true, 12);
-        strip(CAB_FURNITURE, {{19, 2}});
+        d.Strips(CAB_FURNITURE, {{16, 24}, {17, 24}});
+        d.Fan(CAB_FURNITURE, 18, 12);
+        d.Strips(CAB_FURNITURE, {{19, 2}});
     }
     // Valve handles: the pair's first slot, and whether the spindle comes first.
     const std::pair<int, bool> valves[20] = {{52, false}, {52, false}, {52, false}, {52, false}, {52, false},
@@ -124,14 +114,14 @@ std::vector<Draw> ExpectedDraws(bool seatLeft, bool byHand)
                                              {58, true},  {56, true},  {58, true},  {58, true},  {58, true},
                                              {56, true},  {60, true},  {58, true},  {58, true},  {56, true}};
     for (auto [pair, spindle] : valves) {
-        if (spindle) strip(CAB_INSTRUMENTS, {{51, 8}});
-        strip(CAB_INSTRUMENTS, {{pair, 2}, {pair + 1, 2}});
+        if (spindle) d.Strips(CAB_INSTRUMENTS, {{51, 8}});
+        d.Strips(CAB_INSTRUMENTS, {{pair, 2}, {pair + 1, 2}});
     }
-    strip(CAB_INSTRUMENTS, {{64, 20}, {65, 20}, {66, 30}, {67, 12}, {68, 8}, {69, 2}, {70, 2}});
-    strip(CAB_FITTINGS, {{6, 10}, {7, 12}, {8, 6}, {9, 10}, {12, 10}, {13, 12}, {14, 10}, {15, 12}});
-    d.emplace_back(CAB_FITTINGS, 19, true, 4);
-    strip(CAB_FITTINGS, {{20, 12}, {21, 8}, {22, 12}});
-    return d;
+    d.Strips(CAB_INSTRUMENTS, {{64, 20}, {65, 20}, {66, 30}, {67, 12}, {68, 8}, {69, 2}, {70, 2}});
+    d.Strips(CAB_FITTINGS, {{6, 10}, {7, 12}, {8, 6}, {9, 10}, {12, 10}, {13, 12}, {14, 10}, {15, 12}});
+    d.Fan(CAB_FITTINGS, 19, 4);
+    d.Strips(CAB_FITTINGS, {{20, 12}, {21, 8}, {22, 12}});
+    return d.draws;
 }
 
 }  // namespace
@@ -154,7 +144,7 @@ TEST_F(Cab001Drawing, DrawsEveryPartInOrderForEitherSeatAndDrivingMode)
         train.automatic = c.automatic;
         ClearRecordedCalls(device);
         Render();
-        const std::vector<Draw> draws = Draws();
+        const std::vector<CabDraw> draws = Draws();
         EXPECT_EQ(draws.size(), c.draws);
         EXPECT_EQ(draws, ExpectedDraws(c.seatLeft, c.automatic == 0)) << c.cabSide << " " << c.orientation;
     }
@@ -228,7 +218,7 @@ TEST_F(Cab001Drawing, CabMatrixStandsAtPointNineAndTurnsRoundWhenReversed)
         ExpectMatrix(DrawsOf(CAB_FITTINGS, 23)[0]->world, cab, "floor");
         ExpectMatrix(DrawsOf(CAB_FURNITURE, 0)[0]->world, cab, "front plate");
         // A gauge body stands at its pivot without turning.
-        ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 10)[0]->world, Mul(T(GAUGE_LOAD), cab), "load dial");
+        ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 10)[0]->world, T(GAUGE_LOAD) * cab, "load dial");
     }
 }
 
@@ -247,28 +237,28 @@ TEST_F(Cab001Drawing, MovingPartsTurnAboutTheirPivotsFromTheTrainsControls)
     train.stoker = 0.5f;
     Render();
     const D3DXMATRIX cab = CabMatrix();
-    auto part = [&](const D3DXMATRIX& r, V3 pivot) { return Mul(Mul(r, T(pivot)), cab); };
+    auto part = [&](const D3DXMATRIX& r, V3 pivot) { return r * T(pivot) * cab; };
 
-    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 0)[0]->world, part(Rz(2.3562f - 0.0628318f * 30), GAUGE_SPEED), "speed needle");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 0)[0]->world, part(RotationZ(2.3562f - 0.0628318f * 30), GAUGE_SPEED), "speed needle");
     const auto vacuum = DrawsOf(CAB_INSTRUMENTS, 4);
     ASSERT_EQ(vacuum.size(), 2u);
-    ExpectMatrix(vacuum[0]->world, part(Rz(1.0472f + 1.885f * 0.5f), NEEDLE_TRAIN_PIPE), "train pipe");
-    ExpectMatrix(vacuum[1]->world, part(Rz(-0.4289f - 2.4733f * 0.25f), NEEDLE_CHAMBER), "chamber");
-    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 9)[0]->world, part(Rz(2.3562f - 3.3161f * 0.4f), GAUGE_LOAD), "load");
-    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 14)[0]->world, part(Rz(-0.5f), GAUGE_FOURTH), "fourth");
-    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 46)[0]->world, part(Rx(0.045f), REVERSER_LEVER_PIVOT), "reverser");
-    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 47)[0]->world, part(Rz(50), HAND_WHEEL_PIVOT), "hand wheel");
-    ExpectMatrix(DrawsOf(CAB_FITTINGS, 6)[0]->world, part(Rx(0.75f), REGULATOR_PIVOT), "regulator");
-    ExpectMatrix(DrawsOf(CAB_FITTINGS, 8)[0]->world, part(Rx(0.3573f), REGULATOR_PIVOT), "crank");
-    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 64)[0]->world, part(Mul(Rx(0.2618f), Rz(-0.1134f)), TRAIN_BRAKE_PIVOT),
+    ExpectMatrix(vacuum[0]->world, part(RotationZ(1.0472f + 1.885f * 0.5f), NEEDLE_TRAIN_PIPE), "train pipe");
+    ExpectMatrix(vacuum[1]->world, part(RotationZ(-0.4289f - 2.4733f * 0.25f), NEEDLE_CHAMBER), "chamber");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 9)[0]->world, part(RotationZ(2.3562f - 3.3161f * 0.4f), GAUGE_LOAD), "load");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 14)[0]->world, part(RotationZ(-0.5f), GAUGE_FOURTH), "fourth");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 46)[0]->world, part(RotationX(0.045f), REVERSER_LEVER_PIVOT), "reverser");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 47)[0]->world, part(RotationZ(50), HAND_WHEEL_PIVOT), "hand wheel");
+    ExpectMatrix(DrawsOf(CAB_FITTINGS, 6)[0]->world, part(RotationX(0.75f), REGULATOR_PIVOT), "regulator");
+    ExpectMatrix(DrawsOf(CAB_FITTINGS, 8)[0]->world, part(RotationX(0.3573f), REGULATOR_PIVOT), "crank");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 64)[0]->world, part(RotationX(0.2618f) * RotationZ(-0.1134f), TRAIN_BRAKE_PIVOT),
                  "train brake");
-    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 69)[0]->world, part(Rz(2.4086f - 0.7854f), LOCO_BRAKE_PIVOT), "loco brake");
-    ExpectMatrix(DrawsOf(CAB_FITTINGS, 12)[0]->world, part(Rz(0.7854f / 6 - 0.7854f), LEFT_DOOR_PIVOT), "left door");
-    ExpectMatrix(DrawsOf(CAB_FITTINGS, 14)[0]->world, part(Rz(0.7854f - 0.7854f / 6), RIGHT_DOOR_PIVOT), "right door");
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 69)[0]->world, part(RotationZ(2.4086f - 0.7854f), LOCO_BRAKE_PIVOT), "loco brake");
+    ExpectMatrix(DrawsOf(CAB_FITTINGS, 12)[0]->world, part(RotationZ(0.7854f / 6 - 0.7854f), LEFT_DOOR_PIVOT), "left door");
+    ExpectMatrix(DrawsOf(CAB_FITTINGS, 14)[0]->world, part(RotationZ(0.7854f - 0.7854f / 6), RIGHT_DOOR_PIVOT), "right door");
     ExpectMatrix(DrawsOf(CAB_FITTINGS, 19)[0]->world,
-                 part(Mul(Ry(-0.5f), Rz(0.65f - 0.7854f / 6)), DOOR_HANDLE_PIVOT), "door handle");
+                 part(RotationY(-0.5f) * RotationZ(0.65f - 0.7854f / 6), DOOR_HANDLE_PIVOT), "door handle");
     // The stoker engine's handle is the 13th valve: spindle and pair D.
-    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 51)[4]->world, part(Rz(2.5f + 2.2124f), V3{-0.0572f, 0.3986f, -0.282f}),
+    ExpectMatrix(DrawsOf(CAB_INSTRUMENTS, 51)[4]->world, part(RotationZ(2.5f + 2.2124f), V3{-0.0572f, 0.3986f, -0.282f}),
                  "stoker valve");
 }
 
@@ -292,9 +282,9 @@ TEST_F(Cab001Drawing, StokerNeedlesTrembleWithDrawsTakenAfterTheFiresOwn)
     const D3DXMATRIX cab = CabMatrix();
     for (int g = 0; g < 5; ++g) {
         const float angle = 2.3562f - (4 + 0.015f * static_cast<float>(draws[g + 1] % 10)) * controls[g];
-        ExpectMatrix(needles[g]->world, Mul(Mul(Rz(angle), T(STOKER_GAUGES[g].pivot)), cab), "stoker needle");
+        ExpectMatrix(needles[g]->world, RotationZ(angle) * T(STOKER_GAUGES[g].pivot) * cab, "stoker needle");
     }
-    ExpectMatrix(needles[2]->world, Mul(Mul(Rz(2.3562f), T(STOKER_GAUGES[2].pivot)), cab), "still at 0");
+    ExpectMatrix(needles[2]->world, RotationZ(2.3562f) * T(STOKER_GAUGES[2].pivot) * cab, "still at 0");
 }
 
 TEST_F(Cab001Drawing, FireChangesAfterMoreThanATenthAndNeverRepeatsAFrame)

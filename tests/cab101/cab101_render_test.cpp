@@ -14,12 +14,8 @@ namespace {
 constexpr int CAMERA_SECTION = 1000;
 constexpr int DRAW_DISTANCE = 77;
 
-// One draw as (array, slot, fan, primitives).
-using Draw = CabDraw;
-
-D3DXMATRIX T(float x, float y, float z) { return Translation(x, y, z); }
 // The stand's origin plus an offset.
-D3DXMATRIX AtStandOffset(float x, float y, float z) { return T(0.05f + x, 0.25f + y, 0.5317f + z); }
+D3DXMATRIX AtStandOffset(float x, float y, float z) { return Translation(0.05f + x, 0.25f + y, 0.5317f + z); }
 
 class Cab101Drawing : public Cab101Device {
 protected:
@@ -93,69 +89,65 @@ protected:
 };
 
 // The whole frame in drawing order.
-std::vector<Draw> ExpectedDraws(bool automatic)
+std::vector<CabDraw> ExpectedDraws(bool automatic)
 {
-    std::vector<Draw> d;
-    auto strips = [&](int array, std::initializer_list<std::pair<int, int>> slots) {
-        for (auto [slot, n] : slots) d.emplace_back(array, slot, false, n);
-    };
-    auto fan = [&](int array, int slot, int n) { d.emplace_back(array, slot, true, n); };
+    CabDrawList d;
     // Shell.
-    for (int s = 39; s <= 44; ++s) strips(CAB101_SHELL, {{s, 14}});
-    strips(CAB101_SHELL, {{0, 16}, {1, 10}, {2, 10}, {3, 12}, {4, 8}, {5, 14}, {6, 10}, {7, 10}, {8, 14}, {9, 10}, {10, 10}});
-    for (int s = 11; s <= 17; ++s) strips(CAB101_SHELL, {{s, 32}});
-    strips(CAB101_SHELL, {{18, 14}, {19, 32}, {20, 14}, {21, 32}, {22, 14}, {23, 32}, {24, 14}});
-    for (int s = 25; s <= 28; ++s) strips(CAB101_SHELL, {{s, 4}});
-    strips(CAB101_SHELL, {{29, 8}, {30, 14}, {31, 8}, {32, 14}, {33, 8}, {34, 14}, {35, 8}, {36, 14}, {37, 10}, {38, 10}});
-    strips(CAB101_SHELL, {{50, 10}, {51, 10}, {automatic ? 52 : 53, 2}, {54, 10}, {55, 10}, {56, 2}, {57, 10}, {58, 10},
-                          {59, 2}, {60, 8}});
+    for (int s = 39; s <= 44; ++s) d.Strips(CAB101_SHELL, {{s, 14}});
+    d.Strips(CAB101_SHELL, {{0, 16}, {1, 10}, {2, 10}, {3, 12}, {4, 8}, {5, 14}, {6, 10}, {7, 10}, {8, 14}, {9, 10}, {10, 10}});
+    for (int s = 11; s <= 17; ++s) d.Strips(CAB101_SHELL, {{s, 32}});
+    d.Strips(CAB101_SHELL, {{18, 14}, {19, 32}, {20, 14}, {21, 32}, {22, 14}, {23, 32}, {24, 14}});
+    for (int s = 25; s <= 28; ++s) d.Strips(CAB101_SHELL, {{s, 4}});
+    d.Strips(CAB101_SHELL, {{29, 8}, {30, 14}, {31, 8}, {32, 14}, {33, 8}, {34, 14}, {35, 8}, {36, 14}, {37, 10}, {38, 10}});
+    d.Strips(CAB101_SHELL, {{50, 10}, {51, 10}, {automatic ? 52 : 53, 2}, {54, 10}, {55, 10}, {56, 2}, {57, 10}, {58, 10},
+                            {59, 2}, {60, 8}});
     for (int handle = 0; handle < 2; ++handle) {
-        strips(CAB101_SHELL, {{61, 6}, {62, 14}});
-        fan(CAB101_SHELL, 63, 12);
+        d.Strips(CAB101_SHELL, {{61, 6}, {62, 14}});
+        d.Fan(CAB101_SHELL, 63, 12);
     }
-    for (int pose = 0; pose < 6; ++pose) strips(CAB101_SHELL, {{45, 8}, {46, 8}, {47, 10}, {48, 10}, {49, 6}});
+    for (int pose = 0; pose < 6; ++pose) d.Strips(CAB101_SHELL, {{45, 8}, {46, 8}, {47, 10}, {48, 10}, {49, 6}});
     // 1: number strips and gauges.
-    strips(CAB101_CONTROLS, {{29, 2}, {30, 2}, {2, 2}, {3, 2}, {0, 2}, {1, 10}, {0, 2}, {1, 10}, {4, 2}, {5, 2}, {0, 2}, {1, 10}});
+    d.Strips(CAB101_CONTROLS, {{29, 2}, {30, 2}, {2, 2}, {3, 2}, {0, 2}, {1, 10}, {0, 2}, {1, 10}, {4, 2}, {5, 2}, {0, 2}, {1, 10}});
     // 2: control stand.
-    strips(CAB101_CONTROLS, {{6, 10}, {7, 12}});
+    d.Strips(CAB101_CONTROLS, {{6, 10}, {7, 12}});
     for (int gate = 0; gate < 3; ++gate) {
         const int s = 8 + 4 * gate;
-        strips(CAB101_CONTROLS, {{s, 4}, {s + 1, 10}, {s + 2, 4}, {s + 3, 10}});
+        d.Strips(CAB101_CONTROLS, {{s, 4}, {s + 1, 10}, {s + 2, 4}, {s + 3, 10}});
     }
-    strips(CAB101_CONTROLS, {{26, 4}, {27, 6}, {28, 6}});
+    d.Strips(CAB101_CONTROLS, {{26, 4}, {27, 6}, {28, 6}});
     // 3: brake stand and furniture.
-    fan(CAB101_CONTROLS, 31, 12);
-    strips(CAB101_CONTROLS, {{32, 24}, {33, 20}, {34, 20}, {35, 20}, {36, 20}, {37, 24}});
-    fan(CAB101_CONTROLS, 38, 12);
-    strips(CAB101_CONTROLS, {{39, 30}, {40, 4}, {41, 4}, {42, 4}, {43, 18}});
-    fan(CAB101_CONTROLS, 44, 12);
-    strips(CAB101_CONTROLS, {{45, 12}, {46, 6}, {47, 6}, {48, 6}, {49, 24}});
-    fan(CAB101_CONTROLS, 50, 12);
-    strips(CAB101_CONTROLS, {{59, 4}});
-    fan(CAB101_FURNITURE, 0, 1);
-    strips(CAB101_FURNITURE, {{1, 10}, {2, 2}, {3, 24}, {4, 24}});
+    d.Fan(CAB101_CONTROLS, 31, 12);
+    d.Strips(CAB101_CONTROLS, {{32, 24}, {33, 20}, {34, 20}, {35, 20}, {36, 20}, {37, 24}});
+    d.Fan(CAB101_CONTROLS, 38, 12);
+    d.Strips(CAB101_CONTROLS, {{39, 30}, {40, 4}, {41, 4}, {42, 4}, {43, 18}});
+    d.Fan(CAB101_CONTROLS, 44, 12);
+    d.Strips(CAB101_CONTROLS, {{45, 12}, {46, 6}, {47, 6}, {48, 6}, {49, 24}});
+    d.Fan(CAB101_CONTROLS, 50, 12);
+    d.Strips(CAB101_CONTROLS, {{59, 4}});
+    d.Fan(CAB101_FURNITURE, 0, 1);
+    d.Strips(CAB101_FURNITURE, {{1, 10}, {2, 2}, {3, 24}, {4, 24}});
     for (int seat = 5; seat <= 11; seat += 6) {
-        strips(CAB101_FURNITURE, {{seat, 20}});
-        fan(CAB101_FURNITURE, seat + 1, 14);
-        strips(CAB101_FURNITURE, {{seat + 2, 28}, {seat + 3, 28}});
-        fan(CAB101_FURNITURE, seat + 4, 12);
-        strips(CAB101_FURNITURE, {{seat + 5, 24}});
+        d.Strips(CAB101_FURNITURE, {{seat, 20}});
+        d.Fan(CAB101_FURNITURE, seat + 1, 14);
+        d.Strips(CAB101_FURNITURE, {{seat + 2, 28}, {seat + 3, 28}});
+        d.Fan(CAB101_FURNITURE, seat + 4, 12);
+        d.Strips(CAB101_FURNITURE, {{seat + 5, 24}});
     }
     // 4: levers.
     for (int lever = 0; lever < 2; ++lever) {
-        strips(CAB101_CONTROLS, {{20, 6}, {21, 12}});
-        fan(CAB101_CONTROLS, 22, 6);
+        d.Strips(CAB101_CONTROLS, {{20, 6}, {21, 12}});
+        d.Fan(CAB101_CONTROLS, 22, 6);
     }
-    strips(CAB101_CONTROLS, {{23, 6}, {24, 12}});
-    fan(CAB101_CONTROLS, 25, 6);
+    d.Strips(CAB101_CONTROLS, {{23, 6}, {24, 12}});
+    d.Fan(CAB101_CONTROLS, 25, 6);
     // 5: handles.
-    strips(CAB101_CONTROLS, {{51, 24}, {52, 12}});
-    fan(CAB101_CONTROLS, 53, 6);
-    strips(CAB101_CONTROLS, {{54, 14}, {55, 12}});
-    fan(CAB101_CONTROLS, 56, 6);
-    strips(CAB101_CONTROLS, {{57, 12}});
-    fan(CAB101_CONTROLS, 58, 6);
-    return d;
+    d.Strips(CAB101_CONTROLS, {{51, 24}, {52, 12}});
+    d.Fan(CAB101_CONTROLS, 53, 6);
+    d.Strips(CAB101_CONTROLS, {{54, 14}, {55, 12}});
+    d.Fan(CAB101_CONTROLS, 56, 6);
+    d.Strips(CAB101_CONTROLS, {{57, 12}});
+    d.Fan(CAB101_CONTROLS, 58, 6);
+    return d.draws;
 }
 
 }  // namespace
@@ -166,7 +158,7 @@ TEST_F(Cab101Drawing, DrawsEveryPartInOrderWithThePanelOfTheDrivingMode)
         train.automatic = automatic;
         ClearRecordedCalls(device);
         Render();
-        const std::vector<Draw> draws = Draws();
+        const std::vector<CabDraw> draws = Draws();
         EXPECT_EQ(draws.size(), 175u);  // 91 of the shell, 84 of the five passes
         EXPECT_EQ(draws, ExpectedDraws(automatic != 0)) << int(automatic);
     }
@@ -238,13 +230,13 @@ TEST_F(Cab101Drawing, CabMatrixStandsAtPointThreeAndTurnsRoundWhenReversed)
         // The wall handles and the wiper housings at their own poses.
         const auto handles = DrawsOf(CAB101_SHELL, 61);
         ASSERT_EQ(handles.size(), 2u);
-        ExpectMatrix(handles[0]->world, T(-0.095f, 0.25f, 0.6413f) * cab, "front handle");
-        ExpectMatrix(handles[1]->world, RotationY(3.1415925f) * T(0.095f, 0.25f, 0.4582f) * cab, "rear handle");
+        ExpectMatrix(handles[0]->world, Translation(-0.095f, 0.25f, 0.6413f) * cab, "front handle");
+        ExpectMatrix(handles[1]->world, RotationY(3.1415925f) * Translation(0.095f, 0.25f, 0.4582f) * cab, "rear handle");
         const auto housings = DrawsOf(CAB101_SHELL, 47);
         ASSERT_EQ(housings.size(), 6u);
-        ExpectMatrix(housings[1]->world, RotationZ(-0.087f) * RotationY(0.34f) * T(0.0426f, 0.365f, 0.6542f) * cab,
+        ExpectMatrix(housings[1]->world, RotationZ(-0.087f) * RotationY(0.34f) * Translation(0.0426f, 0.365f, 0.6542f) * cab,
                      "nose housing");
-        ExpectMatrix(housings[4]->world, RotationZ(-0.4538f) * RotationY(3.1416f) * T(-0.1235f, 0.339f, 0.4584f) * cab,
+        ExpectMatrix(housings[4]->world, RotationZ(-0.4538f) * RotationY(3.1416f) * Translation(-0.1235f, 0.339f, 0.4584f) * cab,
                      "rear housing");
     }
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/scene_vertex.h"
+#include "core/angles.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
 #include "platform/test_hooks.h"
@@ -44,6 +45,17 @@ inline void PrintTo(const CabModule* cab, std::ostream* os) { *os << cab->name; 
 
 // One draw as (array, slot, fan, primitives).
 using CabDraw = std::tuple<int, int, bool, int>;
+
+// An expected frame, written pass by pass: runs of strips (slot,
+// primitives) of one array, and single fans.
+struct CabDrawList {
+    std::vector<CabDraw> draws;
+    void Strips(int array, std::initializer_list<std::pair<int, int>> slots)
+    {
+        for (auto [slot, n] : slots) draws.emplace_back(array, slot, false, n);
+    }
+    void Fan(int array, int slot, int n) { draws.emplace_back(array, slot, true, n); }
+};
 
 class CabDeviceTest : public DeviceFolderTest {
 protected:
@@ -144,7 +156,7 @@ inline D3DXMATRIX CabMatrixAt(const VehiclePlacement& point, int cameraSection, 
     q.section = point.section - (cameraSection - drawDistance);
     q.fraction = point.fraction;
     const D3DXVECTOR3 lane = ComputeLanePoint(q);
-    const float yaw = reversed ? point.yaw + 3.1415925f : point.yaw;
+    const float yaw = reversed ? point.yaw + HALF_TURN : point.yaw;
     const float pitch = reversed ? -point.pitch : point.pitch;
     return RotationX(pitch) * RotationY(yaw) *
            Translation(lane.x + point.bulgeX, lane.y + 0.0225f, lane.z + point.bulgeZ);

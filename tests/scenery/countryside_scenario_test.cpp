@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "platform/image.h"
 #include "route/route_model.h"
 #include "tests/common/scenario_run.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr float HALF_TURN = 3.1415925f;
 
 // The outside view of train 0 at its start (section 315, looking back down
 // the line toward lower sections, the camera come in close after a second),

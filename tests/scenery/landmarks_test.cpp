@@ -4,11 +4,11 @@
 
 #include "app/result_codes.h"
 #include "tests/route/route_test_files.h"
+#include "core/angles.h"
 #include "tests/scenery/scenery_fixture.h"
 
 namespace {
 
-constexpr float PI_F = 3.1415925f;
 constexpr float EPS = 1e-3f;
 
 bool SamePoint(const SceneVertex& a, const SceneVertex& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
@@ -348,7 +348,7 @@ TEST_F(LandmarkDrawing, DrawsEachTypesSlotsWithItsTexturesAndStates)
 
 TEST_F(LandmarkDrawing, BillboardFollowsTheCameraYaw)
 {
-    cameraYaw = PI_F / 2;
+    cameraYaw = HALF_TURN / 2;
     LandmarkRecord r = Landmark(123, 0, 0, 0);
     r.Billboard = 7;
     r.Orientation = 1.0f;  // ignored

@@ -5,13 +5,13 @@
 #include "app/object_selection.h"
 #include "app/random.h"
 #include "app/sim_application.h"
+#include "core/angles.h"
 #include "scenery/object_draw.h"
 #include "tests/route/route_test_files.h"
 #include "tests/scenery/scenery_fixture.h"
 
 namespace {
 
-constexpr float PI_F = 3.1415925f;
 constexpr float EPS = 1e-4f;
 constexpr int32_t S = TEST_CAMERA_SECTION, N = TEST_DRAW_DISTANCE;
 
@@ -66,10 +66,10 @@ TEST_F(ObjectDrawing, PlacesGridAndTrackRecords)
         D3DXVECTOR3 origin, plusX;
     };
     const Case cases[] = {
-        {"grid, turned by Orientation", 1, 0, PI_F / 2, 0, Plus(grid, 0, 0.001f, 0), Plus(grid, 0, 0.001f, 1)},
-        {"grid billboard faces the camera", 1, 1, 1.0f, PI_F, Plus(grid, 0, 0.001f, 0), Plus(grid, 1, 0.001f, 0)},
+        {"grid, turned by Orientation", 1, 0, HALF_TURN / 2, 0, Plus(grid, 0, 0.001f, 0), Plus(grid, 0, 0.001f, 1)},
+        {"grid billboard faces the camera", 1, 1, 1.0f, HALF_TURN, Plus(grid, 0, 0.001f, 0), Plus(grid, 1, 0.001f, 0)},
         {"beside the track", 2, 0, 0, 0, Plus(centre, 0, 0.25f, 5), Plus(centre, 0, 0.25f, 6)},
-        {"beside the track, billboard", 2, 1, 2.0f, PI_F, Plus(centre, 0, 0.25f, 5), Plus(centre, 1, 0.25f, 5)},
+        {"beside the track, billboard", 2, 1, 2.0f, HALF_TURN, Plus(centre, 0, 0.25f, 5), Plus(centre, 1, 0.25f, 5)},
     };
     for (const Case& c : cases) {
         ClearRecordedCalls(device);
@@ -293,7 +293,7 @@ TEST_F(ObjectDrawing, WindPumpLoadedWithHostileAnimationFieldsMoves)
         const ObjectRecord out = Draw(loaded, FRAME_TIME);
         // Size 0: the rotor turns 2 rad/s, wrapping once past the half turn.
         float rotor = loaded.rotorAngle + 2.0f * FRAME_TIME;
-        if (rotor > PI_F) rotor -= 6.283185f;
+        if (rotor > HALF_TURN) rotor -= FULL_TURN;
         EXPECT_NE(out.rotorAngle, loaded.rotorAngle);
         EXPECT_FLOAT_EQ(out.rotorAngle, rotor);
         EXPECT_LE(std::fabs(out.swingAngle), 0.15f);

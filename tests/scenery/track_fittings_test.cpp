@@ -1,8 +1,8 @@
+#include "core/angles.h"
 #include "tests/scenery/scenery_fixture.h"
 
 namespace {
 
-constexpr float PI_F = 3.1415925f;
 constexpr float EPS = 1e-4f;
 constexpr int32_t S = TEST_CAMERA_SECTION, N = TEST_DRAW_DISTANCE;
 
@@ -37,7 +37,7 @@ TEST_F(TrackFittings, MarkersStandNearTheirCornerTurnedOntoTheTrack)
         {39, 0, D3DXVECTOR3(q.c3.x - 0.0366f, q.c3.y - 0.375f * (q.c3.y - q.c2.y), q.c3.z - 0.375f), D3DXVECTOR3(0, 0, -1)},
         {40, 0, D3DXVECTOR3(q.c0.x + 0.0366f, q.c0.y + 0.375f * (q.c1.y - q.c0.y), q.c0.z + 0.375f), D3DXVECTOR3(0, 0, 1)},
         // Heading pi/2: the track runs along -x, across it along +z.
-        {41, PI_F / 2, D3DXVECTOR3(q.c1.x + 0.375f, q.c1.y - 0.375f * (q.c1.y - q.c0.y), q.c1.z + 0.0366f), D3DXVECTOR3(-1, 0, 0)},
+        {41, HALF_TURN / 2, D3DXVECTOR3(q.c1.x + 0.375f, q.c1.y - 0.375f * (q.c1.y - q.c0.y), q.c1.z + 0.0366f), D3DXVECTOR3(-1, 0, 0)},
     };
     for (const Case& c : cases) {
         ClearRecordedCalls(device);

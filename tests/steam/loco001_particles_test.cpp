@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/random.h"
+#include "core/angles.h"
 #include "platform/d3dx8.h"
 #include "tests/steam/loco001_fixture.h"
 #include "vehicles/particles.h"
@@ -13,7 +14,6 @@ constexpr int32_t CAMERA_SECTION = 1000;
 constexpr int32_t DRAW_DISTANCE = 77;
 constexpr int32_t SMOKE_N = 200, VAPOUR_N = 40;  // the default settings
 constexpr ParticleSettings SETTINGS{DRAW_DISTANCE, SMOKE_N, VAPOUR_N};
-constexpr float PI = 3.1415925f;
 
 class Loco001Particles : public Loco001Device {
 protected:
@@ -292,8 +292,8 @@ TEST_F(Loco001Particles, CylinderJetBirths)
         {PARTICLES_FRONT_VAPOUR_B, 5, 0, +0.004f, +0.01f},
         {PARTICLES_REAR_VAPOUR_A, 13, 0, +0.004f, -0.01f},
         {PARTICLES_REAR_VAPOUR_B, 13, 0, -0.004f, -0.01f},
-        {PARTICLES_FRONT_VAPOUR_A, 5, PI / 2, +0.01f, +0.004f},
-        {PARTICLES_REAR_VAPOUR_B, 13, PI / 2, -0.01f, +0.004f},
+        {PARTICLES_FRONT_VAPOUR_A, 5, HALF_TURN / 2, +0.01f, +0.004f},
+        {PARTICLES_REAR_VAPOUR_B, 13, HALF_TURN / 2, -0.01f, +0.004f},
     };
     Loco().locoCylinderCockFlow = 1;
     for (const Case& c : cases) {
@@ -416,7 +416,7 @@ TEST_F(Loco001Particles, VapourQuadVertices)
 
     // Camera yaw pi/2 on a reversed locomotive: the edge runs along -z.
     Loco().locoOrientation = -1;
-    cameraYaw = PI / 2;
+    cameraYaw = HALF_TURN / 2;
     RunAll(0);
     const std::vector<SceneVertex> w = Vertices(PARTICLES_FRONT_VAPOUR_A);
     EXPECT_NEAR(w[0].x, 1, 1e-6);
@@ -495,10 +495,10 @@ TEST(PlumeNewestFirst, ByTrailAndCameraYaw)
     const Case cases[] = {
         {"no trail yet", 0, 0, 1, 3, true},
         {"along +z, looking along it", 0, 1, 1, 0, true},
-        {"along +z, looking back", 0, 1, 1, PI, false},
+        {"along +z, looking back", 0, 1, 1, HALF_TURN, false},
         {"along +z, at the edge", 0, 1, 1, 1.5707963f, false},
         {"along +z, reversed", 0, 1, -1, 0, false},
-        {"along +z, reversed, looking back", 0, 1, -1, PI, true},
+        {"along +z, reversed, looking back", 0, 1, -1, HALF_TURN, true},
         {"toward -x and -z", -1, -1, 1, 0, false},
         {"toward -x and -z, yaw 2", -1, -1, 1, 2, true},
         {"toward -x and -z, yaw -3", -1, -1, 1, -3, true},
@@ -527,9 +527,9 @@ TEST(PlumeNewestFirst, TinyTrailKeepsItsDirection)
         bool newestFirst;
     };
     const Case cases[] = {
-        {"1e-22 along +z, looking back", 0, 1e-22f, PI, false},
+        {"1e-22 along +z, looking back", 0, 1e-22f, HALF_TURN, false},
         {"1e-22 along -z, looking along +z", 0, -1e-22f, 0, false},
-        {"1e-40 along +z, looking back", 0, 1e-40f, PI, false},
+        {"1e-40 along +z, looking back", 0, 1e-40f, HALF_TURN, false},
         {"1e-22 along +z, looking along it", 0, 1e-22f, 0, true},
     };
     Particle ring[100] = {};  // the newest at the origin, so the offsets stay exact

@@ -284,7 +284,7 @@ void HandleRosette(MeshWriter& out)
     Mesh m;
     Put(m, V3{0, 0, -0.0005f}, ZERO_NORMAL, HANDLE_U, HANDLE_V);
     for (int i = 0; i <= 12; ++i) {
-        const float a = -(static_cast<float>(i) * LOCO_PI / 6.0f);
+        const float a = -(static_cast<float>(i) * HALF_TURN / 6.0f);
         Put(m, V3{0.0035f * std::cos(a), 0.0035f * std::sin(a), -0.0005f}, ZERO_NORMAL, 0.3018f, HANDLE_V);
     }
     Emit(out, m);

@@ -52,7 +52,7 @@ Mesh Armrest(float xa)
     constexpr float R = 0.005f, AXIS_Y = 0.265f;
     Mesh m;
     for (int i = 0; i <= 12; ++i) {
-        const float a = static_cast<float>(i) * LOCO_PI / 6.0f + LOCO_PI / 8.0f;
+        const float a = static_cast<float>(i) * HALF_TURN / 6.0f + HALF_TURN / 8.0f;
         const V3 n{0, std::cos(a), 0};
         const float u = 0.2579f + 0.01f * static_cast<float>(i);
         Put(m, V3{xa + R * std::sin(a), AXIS_Y + R * std::cos(a), 0.52f}, n, u, 0.2451f);
@@ -95,7 +95,7 @@ Mesh SeatFrame(V3 b)
 
 // Cushion ring point at angle a: a = 0 points to the front of the seat.
 V3 CushionPoint(V3 b, float a, float r, float h) { return V3{b.x + r * std::sin(a), b.y + h, b.z + r * std::cos(a)}; }
-float CushionAngle(int i) { return static_cast<float>(i) * LOCO_PI / 7.0f; }
+float CushionAngle(int i) { return static_cast<float>(i) * HALF_TURN / 7.0f; }
 
 // The top's picture: the half disc of radius 0.0957 about (0.3207,
 // 0.5352) on the low-v side, used mirrored for both halves.
@@ -127,7 +127,7 @@ Mesh CushionSide(V3 b) { return CushionBand(b, 0.025f, 0.0475f, 0.025f, 0.035f, 
 
 // Back rest: a board 0.0334 wide with a semicircular top, leaning back.
 // Arc angle a = pi/2 - i pi/9, from +x over the top to -x.
-float BackAngle(int i) { return LOCO_PI / 2.0f - static_cast<float>(i) * LOCO_PI / 9.0f; }
+float BackAngle(int i) { return HALF_TURN / 2.0f - static_cast<float>(i) * HALF_TURN / 9.0f; }
 V3 BackCentre(V3 b) { return V3{b.x, b.y + 0.0736f, b.z - 0.0369f}; }
 V3 BackFront(V3 b, float a)
 {

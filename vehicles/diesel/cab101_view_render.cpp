@@ -7,6 +7,7 @@
 // sets the first two back to counter-clockwise and 64.
 #include <initializer_list>
 
+#include "core/angles.h"
 #include "vehicles/diesel/cab101_view.h"
 #include "vehicles/diesel/cab101_view_state.h"
 #include "vehicles/diesel/loco101.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int CAB_POINT = 3;     // the locomotive's point that carries the cab
 constexpr float LIFT = 0.0225f;  // the cab's origin above its lane point
-constexpr float HALF_TURN = 3.1415925f;
 constexpr DWORD ALPHA_REF_DEFAULT = 0x40;
 
 D3DXMATRIX At(V3 p) { return Translation(p.x, p.y, p.z); }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/angles.h"
 #include "vehicles/diesel/cab101_view_parts.h"
 
 namespace {
@@ -119,7 +120,7 @@ void RearWall(MeshWriter& out)
 // one (0.0046), in the direction of the pair's angle.  Coordinates have
 // four decimals.
 constexpr float RING_OUTER = 0.0075f, RING_INNER = 0.0046f;
-constexpr float DEG = 3.1415925f / 180.0f;
+constexpr float DEG = HALF_TURN / 180.0f;
 
 float Round4(float x) { return std::round(x * 10000.0f) / 10000.0f; }
 

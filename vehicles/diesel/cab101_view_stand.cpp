@@ -13,7 +13,7 @@ namespace {
 // Angle of step i: start + sign x i x pi / n, in single precision.
 float Step(int i, int n, float start, float sign = 1.0f)
 {
-    return start + sign * (static_cast<float>(i) * LOCO_PI / static_cast<float>(n));
+    return start + sign * (static_cast<float>(i) * HALF_TURN / static_cast<float>(n));
 }
 
 struct YZPoint {
@@ -293,7 +293,7 @@ void UpperChamfer(MeshWriter& out)
 {
     Mesh m;
     for (int i = 0; i <= 12; ++i) {
-        const float t = Step(i, 6, -LOCO_PI), u = 0.0208f * static_cast<float>(i);
+        const float t = Step(i, 6, -HALF_TURN), u = 0.0208f * static_cast<float>(i);
         Put(m, RingAt(UPPER_AXIS, 0.0044f, 0.0394f, t), ZERO_NORMAL, u, 0.0449f);
         Put(m, RingAt(UPPER_AXIS, 0.0036f, 0.042f, t), ZERO_NORMAL, u, 0.002f);
     }
@@ -305,7 +305,7 @@ void OpenRing(MeshWriter& out, float r0, float y0, float v0, float r1, float y1,
 {
     Mesh m;
     for (int i = 0; i <= 10; ++i) {
-        const float t = Step(i, 6, -5.0f * LOCO_PI / 6.0f), u = 0.0208f * static_cast<float>(i + 1);
+        const float t = Step(i, 6, -5.0f * HALF_TURN / 6.0f), u = 0.0208f * static_cast<float>(i + 1);
         Put(m, RingAt(UPPER_AXIS, r0, y0, t), ZERO_NORMAL, u, v0);
         Put(m, RingAt(UPPER_AXIS, r1, y1, t), ZERO_NORMAL, u, v1);
     }
@@ -316,7 +316,7 @@ void UpperFlangeTop(MeshWriter& out)
 {
     Mesh m;
     for (int i = 0; i <= 6; ++i) {
-        const float t = Step(i, 6, -LOCO_PI / 2.0f);
+        const float t = Step(i, 6, -HALF_TURN / 2.0f);
         Put(m, RingAt(UPPER_AXIS, 0.0061f, 0.0341f, t), ZERO_NORMAL, 0.125f, 0.002f);
         Put(m, RingAt(UPPER_AXIS, 0.0044f, 0.0341f, t), ZERO_NORMAL, 0.125f, 0.002f);
     }
@@ -339,7 +339,7 @@ void UpperFlangeBody(MeshWriter& out)
                  V3{0.0036f, 0.0363f, 0.0119f}})
         Put(m, AtStand(p.x, p.y, p.z), ZERO_NORMAL, 0.0615f, V);
     for (int i = 0; i <= 6; ++i) {
-        const float t = Step(i, 6, -LOCO_PI / 2.0f), u = 0.0615f + 0.0208f * static_cast<float>(i);
+        const float t = Step(i, 6, -HALF_TURN / 2.0f), u = 0.0615f + 0.0208f * static_cast<float>(i);
         Put(m, RingAt(UPPER_AXIS, 0.0061f, 0.0233f, t), ZERO_NORMAL, u, V);
         Put(m, RingAt(UPPER_AXIS, 0.0061f, 0.0341f, t), ZERO_NORMAL, u, V);
     }
@@ -355,7 +355,7 @@ void Boss(MeshWriter& out)
 {
     Mesh m;
     for (int i = 0; i <= 12; ++i) {
-        const float t = Step(i, 6, LOCO_PI, -1), u = 0.25f - 0.0208f * static_cast<float>(i);
+        const float t = Step(i, 6, HALF_TURN, -1), u = 0.25f - 0.0208f * static_cast<float>(i);
         Put(m, AtStand(0, BOSS_Y + 0.0045f * std::cos(t), BOSS_Z + 0.0045f * std::sin(t)), ZERO_NORMAL, u, 0.1387f);
         Put(m, AtStand(BOSS_END_X, BOSS_Y + 0.0032f * std::cos(t), BOSS_Z + 0.0032f * std::sin(t)), ZERO_NORMAL, u, 0.1387f);
     }
@@ -366,7 +366,7 @@ void BossFace(MeshWriter& out)
     Mesh m;
     Put(m, AtStand(BOSS_END_X, BOSS_Y, BOSS_Z), ZERO_NORMAL, 0.0586f, 0.4258f);
     for (int i = 0; i <= 12; ++i) {
-        const float t = Step(i, 6, LOCO_PI / 3.0f);
+        const float t = Step(i, 6, HALF_TURN / 3.0f);
         Put(m, AtStand(BOSS_END_X, BOSS_Y + 0.0032f * std::cos(t), BOSS_Z + 0.0032f * std::sin(t)), ZERO_NORMAL,
             0.0586f + 0.0566f * std::sin(t), 0.4258f - 0.0566f * std::cos(t));
     }
@@ -445,7 +445,7 @@ void MiddleBody(MeshWriter& out)
 }
 
 // Lower valve: a half cylinder toward the driver with its top disc.
-constexpr float LOWER_START = -2.0f * LOCO_PI / 5.0f;  // -72 degrees
+constexpr float LOWER_START = -2.0f * HALF_TURN / 5.0f;  // -72 degrees
 void LowerTopDisc(MeshWriter& out)
 {
     Mesh m;
@@ -497,7 +497,7 @@ void PipeStub(MeshWriter& out)
 {
     Mesh m;
     for (int i = 0; i <= 12; ++i) {
-        const float t = Step(i, 6, -LOCO_PI / 2.0f, -1), u = 0.0208f * static_cast<float>(i);
+        const float t = Step(i, 6, -HALF_TURN / 2.0f, -1), u = 0.0208f * static_cast<float>(i);
         Put(m, PipeAt(t, 0.0097f), ZERO_NORMAL, u, 0.01f);
         Put(m, PipeAt(t, 0.0032f), ZERO_NORMAL, u, 0.01f);
     }
@@ -507,7 +507,7 @@ void PipeEnd(MeshWriter& out)
 {
     Mesh m;
     Put(m, AtStand(PIPE_X, PIPE_Y, 0.0032f), ZERO_NORMAL, 0.0527f, 0.6387f);
-    for (int i = 0; i <= 12; ++i) Put(m, PipeAt(Step(i, 6, LOCO_PI), 0.0032f), ZERO_NORMAL, 0.0527f, 0.6387f);
+    for (int i = 0; i <= 12; ++i) Put(m, PipeAt(Step(i, 6, HALF_TURN), 0.0032f), ZERO_NORMAL, 0.0527f, 0.6387f);
     Emit(out, m);
 }
 

@@ -7,6 +7,7 @@
 // spans about 0.5 in u and 1.0 in v.
 #include <cmath>
 
+#include "core/angles.h"
 #include "vehicles/diesel/loco101_model_kit.h"
 
 namespace {
@@ -318,7 +319,7 @@ Mesh FanRing()
 {
     Mesh m;
     for (int i = 0; i < FAN_POINTS; ++i) {
-        const float a = RingAngle(i, 8, -1.5707963f);
+        const float a = RingAngle(i, 8, -QUARTER_TURN);
         const float c = std::cos(a), s = std::sin(a);
         Put(m, {FAN_R * c, RAISED_ROOF, FAN_Z + FAN_R * s}, {c, 0, s}, FLAT_U, 0.0078f);
         Put(m, {FAN_R * c, FAN_TOP, FAN_Z + FAN_R * s}, {c, 0, s}, FLAT_U, 0.0078f);
@@ -641,7 +642,7 @@ Mesh RearRightHoseRim() { return Turned(HoseRim()); }
 Mesh RearLeftHosePlate() { return Turned(RightHosePlate()); }
 Mesh RearLeftHoseRim() { return Turned(RightHoseRim()); }
 Mesh Fan() { return FanDisc(0.0f); }
-Mesh FanTurned() { return FanDisc(1.5707963f); }
+Mesh FanTurned() { return FanDisc(QUARTER_TURN); }
 Mesh RearLamp() { return LampFace(-0.8575f, 0.3502f, -1.0f); }
 Mesh FrontLamp() { return LampFace(0.69f, 0.3633f, 1.0f); }
 Mesh CabRearLeft() { return CabRearPiece({-0.15f, -0.095f}, 0.2803f, 0.3066f); }

@@ -177,8 +177,8 @@ V3 Ring(const Trumpet& t, float k, float length, float a)
 {
     return V3{t.xc + k * t.r * std::cos(a), HORN_AXIS_Y + k * t.r * std::sin(a), t.z0 + t.d * length};
 }
-float OuterAngle(int i) { return PENTAGON_START - static_cast<float>(i) * LOCO_PI / 2.5f; }
-float InnerAngle(int j) { return PENTAGON_START + static_cast<float>(j) * LOCO_PI / 2.5f; }
+float OuterAngle(int i) { return PENTAGON_START - static_cast<float>(i) * HALF_TURN / 2.5f; }
+float InnerAngle(int j) { return PENTAGON_START + static_cast<float>(j) * HALF_TURN / 2.5f; }
 
 // One pair; a horn blowing toward -z lays it the other way round, so that
 // the same faces stay outside.

@@ -4,6 +4,7 @@
 // shadow rewrite the drawing uses.
 #include <cmath>
 
+#include "core/angles.h"
 #include "platform/d3dx8.h"
 #include "vehicles/vehicle_placing.h"
 #include "vehicles/diesel/loco101.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float HALF_TURN = 3.1415925f;
 constexpr float LIFT = 0.0225f;        // the wheels' base plane above the lane point
 constexpr float HALF_GAUGE = 0.0583f;  // wheel flange planes either side of the centre line
 constexpr float AXLE_HEIGHT = 0.0556f;

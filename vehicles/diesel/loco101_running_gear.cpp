@@ -5,6 +5,7 @@
 // end-platform blocks.
 #include <cmath>
 
+#include "core/angles.h"
 #include "vehicles/diesel/loco101_model_kit.h"
 
 namespace {
@@ -298,7 +299,7 @@ Mesh CylinderCap(bool front)
     Put(m, {CYLINDER_X, CYLINDER_Y, z}, {}, FLAT_U, 0.0703f);
     for (int i = 0; i < CYLINDER_RIM; ++i) {
         const float step = RingAngle(i, 4, 0.0f);
-        const float a = front ? -1.5707963f + step : -1.5707963f - step;
+        const float a = front ? -QUARTER_TURN + step : -QUARTER_TURN - step;
         Put(m, CylinderRim(a, z), {}, FLAT_U, 0.0703f);
     }
     return m;
@@ -308,7 +309,7 @@ Mesh CylinderMantle()
 {
     Mesh m;
     for (int i = 0; i < CYLINDER_RIM; ++i) {
-        const float a = -1.5707963f + RingAngle(i, 4, 0.0f);
+        const float a = -QUARTER_TURN + RingAngle(i, 4, 0.0f);
         const V3 n = i == 2 ? V3{1, 0, 0} : V3{};
         const float v = i < 2 ? 0.9883f : 0.9766f;
         Put(m, CylinderRim(a, CYLINDER_FRONT), n, 0.0f, v);

@@ -8,13 +8,12 @@
 #include <cmath>
 
 #include "app/random.h"
+#include "core/angles.h"
 #include "platform/d3dx8.h"
 #include "vehicles/diesel/loco101.h"
 #include "vehicles/diesel/loco101_state.h"
 
 namespace {
-
-constexpr float PI = 3.1415925f;
 
 constexpr float EMISSION_INTERVAL = 0.1f;  // seconds at engine level 0
 constexpr float WIND = 0.1f;               // steady drift toward +x and -z, sections per second at age 1
@@ -159,12 +158,12 @@ void RenderLoco101Particles(IDirect3DDevice8* device, D3DMATRIX worldMatrix, Vie
         device->SetTexture(0, smokeTexture);
 
         const bool turned = loco.orientation == -1;
-        const float yaw = turned ? body.yaw + PI : body.yaw;
+        const float yaw = turned ? body.yaw + HALF_TURN : body.yaw;
         const float pitch = turned ? -body.pitch : body.pitch;
         const float h = STACK_HEIGHT * std::cos(pitch) - STACK_Z * std::sin(pitch);
         const float d = STACK_HEIGHT * std::sin(pitch) + STACK_Z * std::cos(pitch);
         D3DXMATRIX turn, origin, ringToRoute, world;
-        D3DXMatrixRotationY(&turn, turned ? PI : 0.0f);
+        D3DXMatrixRotationY(&turn, turned ? HALF_TURN : 0.0f);
         D3DXMatrixTranslation(&origin, lane.x + d * std::sin(yaw), lane.y + h, lane.z + d * std::cos(yaw));
         D3DXMatrixMultiply(&ringToRoute, &turn, &origin);
         const D3DXMATRIX base(worldMatrix);

@@ -14,7 +14,7 @@ namespace {
 // pivot (y 0.275, z -0.27) from 3 pi / 8 above the driver's direction down
 // to level with the pivot.
 constexpr float QUADRANT_Y = 0.275f, QUADRANT_Z = -0.27f, QUADRANT_R = 0.024f, QUADRANT_INNER_R = 0.02f;
-float QuadrantAngle(int i) { return 3.0f * LOCO_PI / 8.0f - static_cast<float>(i) * LOCO_PI / 16.0f; }
+float QuadrantAngle(int i) { return 3.0f * HALF_TURN / 8.0f - static_cast<float>(i) * HALF_TURN / 16.0f; }
 V3 ArcPoint(float x, float a, float r) { return V3{x, QUADRANT_Y + r * std::sin(a), QUADRANT_Z - r * std::cos(a)}; }
 void QuadrantRim(MeshWriter& out)
 {

@@ -198,7 +198,7 @@ void CylinderTop(MeshWriter& out)
 {
     out.Put(V3{CYL_X, CYL_TOP, CYL_Z}, ZERO_NORMAL, 0.6582f, 0.1309f);
     for (int i = 0; i <= 12; ++i)
-        out.Put(CylinderPoint(CYL_START - static_cast<float>(i) * LOCO_PI / 6.0f, 0.0052f, CYL_TOP), ZERO_NORMAL,
+        out.Put(CylinderPoint(CYL_START - static_cast<float>(i) * HALF_TURN / 6.0f, 0.0052f, CYL_TOP), ZERO_NORMAL,
                 0.6582f, 0.1309f);
 }
 void CylinderTab(MeshWriter& out)

@@ -102,7 +102,7 @@ constexpr RoundGauge LOAD{0.0088f, 0.75f, 0.25f, 0.0097f, 0.0112f, 0.25f, 1};
 constexpr RoundGauge FOURTH{0.0106f, 0.25f, 0.25f, 0.0115f, 0.0131f, 0.1f, -1};
 constexpr RoundGauge STOKER{0.0056f, 0.75f, 0.75f, 0.0064f, 0, 0.1f, -1};
 constexpr int ROUND_STEPS = 25;
-float RoundAngle(int i) { return RingAngle(i, 12, -LOCO_PI / 2); }
+float RoundAngle(int i) { return RingAngle(i, 12, -HALF_TURN / 2); }
 
 template <const RoundGauge& G>
 void Dial(MeshWriter& out)

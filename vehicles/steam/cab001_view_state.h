@@ -13,6 +13,7 @@
 
 #include <span>
 
+#include "core/angles.h"
 #include "platform/d3d8.h"
 #include "app/scene_vertex.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
@@ -110,7 +111,7 @@ constexpr int CAB001_LEFT_GLASS_SLOT = 29, CAB001_RIGHT_GLASS_SLOT = 36;
 constexpr int CAB001_FIRE_FRAMES = 4;             // pictures side by side in cabgen2
 constexpr float CAB001_FIRE_FRAME_WIDTH = 0.125f; // texture u per picture
 constexpr float CAB001_FIRE_PERIOD = 0.1f;        // seconds; the picture changes only after more than this
-constexpr float CAB001_GLOW_PERIOD = 6.283185f;   // seconds of frame time per pulse
+constexpr float CAB001_GLOW_PERIOD = FULL_TURN;   // seconds of frame time per pulse: one turn of the glow's cosine
 
 // Advance the fire timer by the frame time and, past the period, show
 // another of the four pictures (one draw of the shared generator); advance

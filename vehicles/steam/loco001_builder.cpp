@@ -5,6 +5,7 @@
 
 #include "app/loaders.h"
 #include "app/random.h"
+#include "core/angles.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 #include "vehicles/steam/loco001_state.h"
@@ -19,7 +20,6 @@ constexpr LONG SILENT = -10000;  // hundredths of a decibel
 // Crank angles start at r x pi / 16383 for a random r of 0..32767: 0 to
 // just above 2 pi (two values reach the fifth quarter turn).
 constexpr float CRANK_START_SCALE_DIVISOR = 16383.0f;
-constexpr float QUARTER_TURN = 1.5707963f;
 
 const char* const TEXTURE_NAMES[LOCO001_MESH_ARRAYS] = {"loco001a", "loco001b", "loco001c", "loco001d"};
 
@@ -62,8 +62,8 @@ HRESULT BuildLoco001(IDirect3DDevice8* device, IDirectSound8* directSound)
         loco.brake1Volume = SILENT;
         loco.brake2Volume = SILENT;
         loco.whistleVolume = SILENT;
-        loco.frontCrankAngle = static_cast<float>(NextRandom()) * LOCO_PI / CRANK_START_SCALE_DIVISOR;
-        loco.rearCrankAngle = static_cast<float>(NextRandom()) * LOCO_PI / CRANK_START_SCALE_DIVISOR;
+        loco.frontCrankAngle = static_cast<float>(NextRandom()) * HALF_TURN / CRANK_START_SCALE_DIVISOR;
+        loco.rearCrankAngle = static_cast<float>(NextRandom()) * HALF_TURN / CRANK_START_SCALE_DIVISOR;
         loco.lastExhaustBeat = static_cast<int32_t>(loco.frontCrankAngle / QUARTER_TURN);
         if (FAILED(hr = BuildInstanceSounds(directSound, loco))) return hr;
     }

@@ -151,3 +151,23 @@ void RoundedEndBand(MeshWriter& out, const RoundedEnd& end, float deckY, float l
     }
     Extrude(out, plan, 8, V3{0, end.axisY - deckY, 0}, normals, NX_NEG, NX_NEG, uv);
 }
+
+void NotchShelf(MeshWriter& out, const NotchShelfProfile& shelf, UvRect uv)
+{
+    constexpr int MAX_POINTS = 16;
+    V3 profile[MAX_POINTS];
+    V3 normals[MAX_POINTS];
+    const int count = shelf.faceCount + shelf.floorCount;
+    if (count > MAX_POINTS) return;
+    const float x = shelf.halfWidth;
+    for (int k = 0; k < shelf.faceCount; ++k) {
+        profile[k] = V3{-x, shelf.top - shelf.faceDrop * static_cast<float>(k) / shelf.faceSteps, shelf.faceZ};
+        normals[k] = NZ_POS;
+    }
+    for (int k = 0; k < shelf.floorCount; ++k) {
+        profile[shelf.faceCount + k] =
+            V3{-x, shelf.floorY, shelf.faceZ + shelf.floorRun * static_cast<float>(k + 1) / shelf.floorSteps};
+        normals[shelf.faceCount + k] = NY_POS;
+    }
+    Extrude(out, profile, count, V3{2 * x, 0, 0}, normals, NZ_POS, NZ_POS, uv);
+}

@@ -9,10 +9,7 @@
 #include <span>
 
 #include "app/scene_vertex.h"
-
-// The program's single-precision pi (float bits 0x40490FDA), one step below
-// the nearest float to pi; ring angles and wraps depend on this exact value.
-constexpr float LOCO_PI = 3.1415925f;
+#include "core/angles.h"
 
 struct V3 {
     float x, y, z;
@@ -26,7 +23,7 @@ inline float Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // in single precision in the order i x pi / divisions + start.
 inline float RingAngle(int i, int divisions, float start)
 {
-    return static_cast<float>(i) * LOCO_PI / static_cast<float>(divisions) + start;
+    return static_cast<float>(i) * HALF_TURN / static_cast<float>(divisions) + start;
 }
 
 // Texture region of a slot: a single pair (u0 = u1, v0 = v1) picks one
@@ -145,3 +142,18 @@ void RoundedEndSlot(MeshWriter& out)
 // corner; side normals at the corners and plan point 0, +z elsewhere.
 // 16 vertices, strip 14.
 void RoundedEndBand(MeshWriter& out, const RoundedEnd& end, float deckY, float leftX, float lastZ, UvRect uv);
+
+// The lamp shelf filling a rounded end's notch: a profile down its upright
+// face at z faceZ (faceCount points, y = top - faceDrop x k / faceSteps,
+// normal +z), then out along its floor at y floorY (floorCount points,
+// z = faceZ + floorRun x (k + 1) / floorSteps, normal +y), extruded across
+// from x = -halfWidth to +halfWidth and seen from +z.  The two shelves
+// divide their steps differently, so both forms are kept as written.
+struct NotchShelfProfile {
+    float halfWidth;
+    float top, faceDrop, faceSteps;
+    int faceCount;
+    float faceZ, floorY, floorRun, floorSteps;
+    int floorCount;
+};
+void NotchShelf(MeshWriter& out, const NotchShelfProfile& shelf, UvRect uv);

@@ -46,7 +46,7 @@ constexpr UvRect FLAT_SHADOW = FlatColour(0.0859f, 0.0078f);
 void BoilerBarrel(MeshWriter& out)
 {
     for (int i = 0; i <= 24; ++i) {
-        const float a = RingAngle(i, 12, -LOCO_PI / 2);
+        const float a = RingAngle(i, 12, -HALF_TURN / 2);
         const float x = BARREL_RADIUS * std::cos(a), y = BOILER_AXIS_Y + BARREL_RADIUS * std::sin(a);
         const float v = 0.021f + static_cast<float>(i) * 0.5781f / 24.0f;
         const V3 n{std::cos(a), std::sin(a), 0};
@@ -223,7 +223,7 @@ struct UprightRing {
 void UprightRingStrip(MeshWriter& out, const UprightRing& r)
 {
     for (int i = 0; i < r.points; ++i) {
-        const float a = RingAngle(i, r.divisions, -LOCO_PI / 2);
+        const float a = RingAngle(i, r.divisions, -HALF_TURN / 2);
         const float c = std::cos(a), s = std::sin(a);
         const V3 n{c, 0, s};
         // Seen from outside, (bottom, top) winds clockwise with a rising.
@@ -235,7 +235,7 @@ void UprightRingStrip(MeshWriter& out, const UprightRing& r)
 void UprightDisc(MeshWriter& out, float centreZ, float radius, float y, int divisions, int points, UvRect uv)
 {
     for (int i = 0; i < points; ++i) {
-        const float a = RingAngle(i, divisions, -LOCO_PI / 2);
+        const float a = RingAngle(i, divisions, -HALF_TURN / 2);
         out.Put(V3{radius * std::cos(a), y, centreZ + radius * std::sin(a)}, NY_POS, uv.u0, uv.v0);
         out.Put(V3{0, y, centreZ}, NY_POS, uv.u0, uv.v0);
     }
@@ -283,7 +283,7 @@ void ChimneyMouth(MeshWriter& out)
 {
     out.Put(V3{0, 0.4202f, CHIMNEY_Z}, NY_POS, 0.0547f, 0.0078f);
     for (int i = 0; i <= 12; ++i) {
-        const float a = static_cast<float>(i) * -LOCO_PI / 6.0f - LOCO_PI / 2;
+        const float a = static_cast<float>(i) * -HALF_TURN / 6.0f - HALF_TURN / 2;
         out.Put(V3{0.037f * std::cos(a), 0.43f, CHIMNEY_Z + 0.037f * std::sin(a)}, NY_POS, 0.0547f, 0.0078f);
     }
 }
@@ -312,7 +312,7 @@ constexpr float PIPE_X = -0.1404f, PIPE_Z = 0.6422f, PIPE_CORNER = 0.0102f * HEX
 void PipeStraight(MeshWriter& out)
 {
     for (int i = 0; i <= 6; ++i) {
-        const float a = RingAngle(i, 3, -LOCO_PI / 2);
+        const float a = RingAngle(i, 3, -HALF_TURN / 2);
         const float c = std::cos(a), s = std::sin(a);
         const V3 n{c, 0, s};
         out.Put(V3{PIPE_X + PIPE_CORNER * c, LOW_PLATE_Y, PIPE_Z + PIPE_CORNER * s}, n, 0.0078f, 0.0078f);
@@ -324,7 +324,7 @@ void PipeBend(MeshWriter& out)
     // From a level ring at y 0.2172 to an upright ring on the smokebox side;
     // the outer side of the bend (-x) comes out on top.
     for (int i = 0; i <= 6; ++i) {
-        const float a = RingAngle(i, 3, -LOCO_PI / 2);
+        const float a = RingAngle(i, 3, -HALF_TURN / 2);
         const float c = std::cos(a), s = std::sin(a);
         out.Put(V3{PIPE_X + PIPE_CORNER * c, 0.2172f, PIPE_Z + PIPE_CORNER * s}, V3{c, 0, s}, 0.0391f, 0.0078f);
         out.Put(V3{-0.094f, 0.2543f - PIPE_CORNER * c, PIPE_Z + PIPE_CORNER * s}, V3{0, -c, s}, 0.0391f, 0.0078f);

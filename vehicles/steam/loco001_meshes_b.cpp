@@ -87,7 +87,7 @@ void DoorVertex(MeshWriter& out, float r, float a, float z, V3 n)
 void SmokeboxFront(MeshWriter& out)
 {
     for (int i = 0; i <= 24; ++i) {
-        const float a = RingAngle(i, 12, -LOCO_PI / 2);
+        const float a = RingAngle(i, 12, -HALF_TURN / 2);
         DoorVertex(out, 0.0566f, a, SMOKEBOX_Z, NZ_POS);
         DoorVertex(out, 0.1252f, a, SMOKEBOX_Z, NZ_POS);
     }
@@ -95,7 +95,7 @@ void SmokeboxFront(MeshWriter& out)
 void SmokeboxDoorRim(MeshWriter& out)
 {
     for (int i = 0; i <= 24; ++i) {
-        const float a = RingAngle(i, 12, -LOCO_PI / 2);
+        const float a = RingAngle(i, 12, -HALF_TURN / 2);
         const V3 n{std::cos(a), std::sin(a), 0};
         DoorVertex(out, 0.0521f, a, 0.7176f, n);
         DoorVertex(out, 0.0566f, a, SMOKEBOX_Z, n);
@@ -104,7 +104,7 @@ void SmokeboxDoorRim(MeshWriter& out)
 void SmokeboxDoorFace(MeshWriter& out)
 {
     for (int i = 0; i <= 24; ++i) {
-        const float a = RingAngle(i, 12, -LOCO_PI / 2);
+        const float a = RingAngle(i, 12, -HALF_TURN / 2);
         DoorVertex(out, 0.0f, a, 0.7267f, NZ_POS);
         DoorVertex(out, 0.0521f, a, 0.7176f, NZ_POS);
     }
@@ -169,18 +169,9 @@ void TankNoseBand(MeshWriter& out)
 // z 0.4341 and its floor at y 0.2786, extruded across.
 void LampShelf(MeshWriter& out)
 {
-    const float x = 0.0517f;
-    V3 profile[10];
-    V3 normals[10];
-    for (int k = 0; k < 6; ++k) {
-        profile[k] = V3{-x, 0.3236f - 0.009f * static_cast<float>(k), 0.4341f};
-        normals[k] = NZ_POS;
-    }
-    for (int k = 0; k < 4; ++k) {
-        profile[6 + k] = V3{-x, 0.2786f, 0.4341f + 0.009f * static_cast<float>(k + 1)};
-        normals[6 + k] = NY_POS;
-    }
-    Extrude(out, profile, 10, V3{2 * x, 0, 0}, normals, NZ_POS, NZ_POS, FlatColour(0.2793f, 0.3633f));
+    // Steps of 0.009 both ways: six points down the face, four along the floor.
+    NotchShelf(out, {0.0517f, 0.3236f, 0.009f, 1.0f, 6, 0.4341f, 0.2786f, 0.009f, 1.0f, 4},
+               FlatColour(0.2793f, 0.3633f));
 }
 
 // B38, B39: tank handrails, a flat band along the tank top turning down to

@@ -33,18 +33,9 @@ constexpr RoundedEnd REAR_TANK_END = {
 // at z 0.5012 and a floor at y 0.3459, extruded across.
 void RearLampShelf(MeshWriter& out)
 {
-    const float x = 0.0517f;
-    V3 profile[8];
-    V3 normals[8];
-    for (int k = 0; k < 5; ++k) {
-        profile[k] = V3{-x, 0.3728f - (0.3728f - 0.3459f) * static_cast<float>(k) / 4.0f, 0.5012f};
-        normals[k] = NZ_POS;
-    }
-    for (int k = 0; k < 3; ++k) {
-        profile[5 + k] = V3{-x, 0.3459f, 0.5012f + (0.5218f - 0.5012f) * static_cast<float>(k + 1) / 3.0f};
-        normals[5 + k] = NY_POS;
-    }
-    Extrude(out, profile, 8, V3{2 * x, 0, 0}, normals, NZ_POS, NZ_POS, FLAT_DARK);
+    // The face's drop in four steps, the floor's run (to z 0.5218) in three.
+    NotchShelf(out, {0.0517f, 0.3728f, 0.3728f - 0.3459f, 4.0f, 5, 0.5012f, 0.3459f, 0.5218f - 0.5012f, 3.0f, 3},
+               FLAT_DARK);
 }
 
 // C15: the lower band round the tank's outer end, on the half plan; it

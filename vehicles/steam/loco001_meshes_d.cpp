@@ -117,13 +117,13 @@ void CylinderCasing(MeshWriter& out, float side)
     V3 profile[8];
     V3 normals[8];
     for (int i = 0; i < 4; ++i) {
-        const float a = static_cast<float>(i) * -LOCO_PI / 6.0f - LOCO_PI / 2;
+        const float a = static_cast<float>(i) * -HALF_TURN / 6.0f - HALF_TURN / 2;
         const float c = std::cos(a), s = std::sin(a);
         profile[i] = V3{side * (CYLINDER_X - CYLINDER_RADIUS * c), CYLINDER_Y + CYLINDER_RADIUS * s, BLOCK_REAR_Z};
         normals[i] = V3{-side * c, s, 0};
     }
     for (int i = 0; i < 3; ++i) {
-        const float a = LOCO_PI - static_cast<float>(i) * LOCO_PI / 4.0f;
+        const float a = HALF_TURN - static_cast<float>(i) * HALF_TURN / 4.0f;
         const float c = std::cos(a), s = std::sin(a);
         profile[4 + i] = V3{side * (CHEST_X - CHEST_RADIUS * c), CHEST_Y + CHEST_RADIUS * s, BLOCK_REAR_Z};
         normals[4 + i] = V3{-side * c, s, 0};

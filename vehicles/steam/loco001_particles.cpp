@@ -7,13 +7,12 @@
 #include <cmath>
 
 #include "app/random.h"
+#include "core/angles.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
 #include "vehicles/matrix_shorthands.h"
 
 namespace {
-
-constexpr float HALF_TURN = 3.1415925f;
 
 enum EmitterKind { EMIT_SMOKE, EMIT_RELEASE, EMIT_JET };
 enum AnchorPoint : int32_t { FRONT_UNIT = 5, BOILER = 9, REAR_UNIT = 13 };

@@ -4,6 +4,7 @@
 // unit, front truck, rear truck, boiler unit.
 #include <cmath>
 
+#include "core/angles.h"
 #include "platform/d3dx8.h"
 #include "vehicles/vehicle_placing.h"
 #include "vehicles/steam/loco001.h"
@@ -12,10 +13,6 @@
 #include "vehicles/matrix_shorthands.h"
 
 namespace {
-
-constexpr float TURN = 6.283185f;
-constexpr float HALF_TURN = 3.1415925f;
-constexpr float QUARTER_TURN = 1.5707963f;
 
 // Wheel and crank rates, radians per second per mph (wheel radii 0.0396
 // and 0.075 sections at 0.0488888 sections per second per mph).
@@ -43,8 +40,8 @@ enum Point : int { FRONT_BOGIE = 1, FRONT_UNIT = 5, FRONT_TRUCK = 8, BOILER = 9,
 // a time.  The small wheels' angle is only drawn, so that is harmless there.
 float WrapOnce(float angle)
 {
-    if (angle >= TURN) angle -= TURN;
-    if (angle < 0) angle += TURN;
+    if (angle >= FULL_TURN) angle -= FULL_TURN;
+    if (angle < 0) angle += FULL_TURN;
     return angle;
 }
 
@@ -54,10 +51,10 @@ float WrapOnce(float angle)
 float WrapTurn(float angle)
 {
     angle = WrapOnce(angle);
-    if (!(angle >= 0 && angle < TURN)) {
-        angle = std::fmod(angle, TURN);
-        if (angle < 0) angle += TURN;
-        if (angle >= TURN) angle = 0;
+    if (!(angle >= 0 && angle < FULL_TURN)) {
+        angle = std::fmod(angle, FULL_TURN);
+        if (angle < 0) angle += FULL_TURN;
+        if (angle >= FULL_TURN) angle = 0;
     }
     return angle;
 }

@@ -6,12 +6,12 @@
 // are written, normals and texture coordinates stay as built.
 #include <cmath>
 
+#include "core/angles.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
 
 namespace {
 
-constexpr float QUARTER_TURN = 1.5707963f;
 
 // The moving points of the gear for one crank angle and reverser term.
 struct GearPoints {

@@ -76,7 +76,7 @@ void CouplingSidesFront(VertexSink& out) { CouplingSides(out, TIP_Z, COUPLING); 
 // centre 0.005 deeper than its rim, and its rim band.  The -x pair is the
 // +x pair mirrored and moved 0.2 toward -z, so its ring runs the other way.
 constexpr float DISC_INNER_X = 0.1422f, DISC_OUTER_X = 0.1472f, DISC_Y = 0.09f, DISC_Z = 0.1f, DISC_R = 0.02f;
-float DiscAngle(int k) { return static_cast<float>(k) * STOCK_PI / 5.0f; }
+float DiscAngle(int k) { return static_cast<float>(k) * HALF_TURN / 5.0f; }
 void Disc(VertexSink& out)
 {
     for (int k = 0; k <= 10; ++k) {

@@ -14,7 +14,6 @@ namespace rolling_stock {
 
 namespace {
 
-constexpr float PI = STOCK_PI_NEAREST;
 constexpr float FLAT = 0.9922f;      // the plain dark texel, (0.9922, 0.9922)
 constexpr float SHINE_U = 0.9453f;   // the tank ends' texel, (0.9453, 0.9922)
 
@@ -41,7 +40,7 @@ void UprightPlateRear(VertexSink& out) { out.HalfTurn(UprightPlate); }  // z neg
 // Slots 14 to 16: the cylinder under the frame, radius 0.03 about
 // (0, 0.07), from z -0.1292 to 0.1292.  Its -z hub lies 0.0001 inside.
 constexpr float SMALL_R = 0.03f, SMALL_Y = 0.07f, SMALL_Z = 0.1292f;
-float SmallAngle(int i) { return -PI / 2 + static_cast<float>(i) * PI / 4; }
+float SmallAngle(int i) { return -HALF_TURN_NEAREST / 2 + static_cast<float>(i) * HALF_TURN_NEAREST / 4; }
 Vec3 SmallPoint(int i, float z)
 {
     const float a = SmallAngle(i);
@@ -126,7 +125,7 @@ constexpr float TANK_Y = 0.2214f;
 constexpr float RING_A_R = 0.1f, RING_B_R = 0.1083f;
 constexpr float RING_A_Z = 0.5483f, RING_B_Z = 0.54f, APEX_Z = 0.5611f;
 constexpr int TANK_POINTS = 21;
-float TankAngle(int i) { return -PI / 2 + static_cast<float>(i) * PI / 10; }
+float TankAngle(int i) { return -HALF_TURN_NEAREST / 2 + static_cast<float>(i) * HALF_TURN_NEAREST / 10; }
 float TankV(int i) { return 0.1426f + 0.498f * static_cast<float>(i) / 20.0f; }
 Vec3 TankPoint(float r, int i, float z)
 {
@@ -177,7 +176,7 @@ void TankCapRear(VertexSink& out)
 // Slots 36 and 37: the low dome at mid-length, radius 0.07 about the
 // vertical axis, its wall rising from inside the tank, and its lid.
 constexpr float DOME_R = 0.07f, DOME_FOOT_Y = 0.3f, DOME_TOP_Y = 0.3325f;
-float DomeAngle(int i) { return -PI / 2 + static_cast<float>(i) * PI / 8; }
+float DomeAngle(int i) { return -HALF_TURN_NEAREST / 2 + static_cast<float>(i) * HALF_TURN_NEAREST / 8; }
 void DomeWall(VertexSink& out)
 {
     for (int i = 0; i <= 16; ++i) {
@@ -265,7 +264,7 @@ void PlateFront(VertexSink& out) { EndPlate(out, 0.6866f, {0.7754f, 0.9355f, 1.0
 // sill, on the +z half: a flat cone whose hub lies 0.005 inside its rim,
 // and the rim band.
 constexpr float DISC_INNER_X = 0.048f, DISC_OUTER_X = 0.053f, DISC_Y = 0.09f, DISC_Z = 0.1105f, DISC_R = 0.02f;
-float DiscAngle(int i) { return static_cast<float>(i) * PI / 5; }
+float DiscAngle(int i) { return static_cast<float>(i) * HALF_TURN_NEAREST / 5; }
 Vec3 DiscPoint(int i, float x)
 {
     const float a = DiscAngle(i);
@@ -298,7 +297,7 @@ void GuardRail(VertexSink& out)
 {
     constexpr float R = 0.14f;
     for (int i = 0; i <= 4; ++i) {
-        const float a = PI / 4 + static_cast<float>(i) * PI / 8;
+        const float a = HALF_TURN_NEAREST / 4 + static_cast<float>(i) * HALF_TURN_NEAREST / 8;
         const float v = 0.2109f + 0.1079f * static_cast<float>(i);
         out.Put(R * std::cos(a), 0.3906f, R * std::sin(a), NY_POS, 0.8047f, v);
         out.Put(R * std::cos(a), 0.3025f, R * std::sin(a), NY_POS, 1.0f, v);

@@ -57,7 +57,7 @@ void PlainWheel(VertexSink& out, const StockType& type)
 void WheelRing(VertexSink& out, float x0, float r0, float x1, float r1, PointUv uv)
 {
     for (int i = 0; i < RING_POINTS; ++i) {
-        const float a = static_cast<float>(i) * STOCK_PI / 12.0f;
+        const float a = static_cast<float>(i) * HALF_TURN / 12.0f;
         const float s = std::sin(a), c = std::cos(a);
         const Vec3 n{0, s, c};
         out.Put(x0, r0 * s, r0 * c, n, uv.u, uv.v);

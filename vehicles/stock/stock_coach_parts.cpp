@@ -18,12 +18,11 @@ constexpr float FLAT_U = 0.996f, FLAT_V = 0.9922f;  // a plain dark texel
 
 // ---- underfloor cylinders (11 to 16) ----------------------------------------
 constexpr float CYLINDER_X = 0.1041f, CYLINDER_Y = 0.0728f, CYLINDER_R = 0.0273f, CYLINDER_END_Z = 0.1199f;
-constexpr float HALF_PI = 1.5707963f;
 
 // Ring point k, at -90 degrees + or - k x 45 degrees.
 Vec3 RingPoint(float cx, int k, float sense, float z)
 {
-    const float a = -HALF_PI + sense * (static_cast<float>(k) * STOCK_PI / 4.0f);
+    const float a = -QUARTER_TURN + sense * (static_cast<float>(k) * HALF_TURN / 4.0f);
     return Vec3{cx + CYLINDER_R * std::cos(a), CYLINDER_Y + CYLINDER_R * std::sin(a), z};
 }
 // An end cap as a fan about the axis point; the -z caps run the other way

@@ -10,14 +10,9 @@
 #include <span>
 
 #include "app/scene_vertex.h"
+#include "core/angles.h"
 
 namespace rolling_stock {
-
-// The program's single-precision pi (one step below the float nearest to
-// pi); ring angles of the common wheel parts and most body rings use it.
-constexpr float STOCK_PI = 3.1415925f;
-// The float nearest to pi, which the tank vehicle's rings use.
-constexpr float STOCK_PI_NEAREST = 3.1415927f;
 
 struct Vec3 {
     float x, y, z;

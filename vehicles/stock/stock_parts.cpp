@@ -29,7 +29,7 @@ float RoofAngle(int i) { return static_cast<float>(i) * 0.9657405f / 8.0f + 1.08
 constexpr float POST_FOOT_Y = 0.1139f, POST_HEIGHT = 0.1804f;
 constexpr float POST_PLATE = 0.0182f, POST_CROSS_AT = 0.0118f, POST_CROSS_HALF = 0.0064f;
 
-float BufferAngle(int i) { return static_cast<float>(i) * STOCK_PI / 5.0f; }
+float BufferAngle(int i) { return static_cast<float>(i) * HALF_TURN / 5.0f; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/angles.h"
 #include "platform/d3dx8.h"
 #include "vehicles/matrix_shorthands.h"
 #include "vehicles/stock/stock_type.h"
@@ -15,7 +16,6 @@ namespace rolling_stock {
 namespace {
 
 constexpr float LIFT = 0.0225f;        // every group above its lane point, sections
-constexpr float HALF_TURN = STOCK_PI;  // turns a reversed vehicle end for end
 constexpr float WHEEL_X = 0.0583f;     // half gauge
 constexpr float WHEEL_Y = 0.0444f;     // axle height in the bogie frame
 constexpr float SHADOW_LOW_END_Y = 0.0015f, SHADOW_HIGH_END_Y = 0.003f;
