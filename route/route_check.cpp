@@ -1,6 +1,9 @@
 #include "route/route_check.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "route/route_objects.h"
 
 namespace {
 
@@ -64,6 +67,24 @@ std::string FindObjectFault(const RouteModel& route)
         if (object.Type == 0) return At("objects", k) + " empty among the objects";
         if (object.Z < 0 || object.Z >= ROUTE_SECTIONS) return At("objects", k) + " off the route";
         if (k > 0 && object.Z < route.objects[k - 1].Z) return At("objects", k) + " out of Z order";
+        if (!AreAnimationFieldsMended(object)) return At("objects", k) + " animation fields not finite or outside their turn";
+        if (!HasDrawableSize(object)) return At("objects", k) + " Size not drawable by its type";
+    }
+    return "";
+}
+
+std::string FindLandmarkFault(const RouteModel& route)
+{
+    static const LandmarkRecord empty{};
+    for (int k = 0; k < LANDMARK_CAPACITY; ++k) {
+        const LandmarkRecord& landmark = route.landmarks[k];
+        if (k >= route.landmarkCount) {
+            if (std::memcmp(&landmark, &empty, sizeof landmark) != 0) {
+                return At("landmarks", k) + " occupied after the last landmark";
+            }
+            continue;
+        }
+        if (!IsPlaceableLandmark(landmark)) return At("landmarks", k) + " not finite or out of reach";
     }
     return "";
 }
@@ -75,5 +96,6 @@ std::string FindRouteModelFault(const RouteModel& route)
     std::string fault = FindCountFault(route);
     if (fault.empty()) fault = FindSectionFault(route);
     if (fault.empty()) fault = FindObjectFault(route);
+    if (fault.empty()) fault = FindLandmarkFault(route);
     return fault;
 }

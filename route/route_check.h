@@ -10,5 +10,7 @@
 // The first broken promise, described, or "" when the model is sound:
 // counts within the capacities, finite angles, plan fractions and heights,
 // lane codes 0..49, and objects on the route in ascending Z with only empty
-// slots after them.
+// slots after them, their animation fields finite and within one turn (the
+// amplitude within the drawn range) and their Size drawable by their type;
+// landmarks placeable, with only empty slots after them.
 std::string FindRouteModelFault(const RouteModel& route);

@@ -10,6 +10,12 @@
 #include "route/terrain.h"
 
 const char* const ROUTE_FILE_NAMES[ROUTE_FILE_COUNT] = {"1.dtb", "2.dtb", "3.dtb", "4.dtb", "5.dtb"};
+const char* const RECORD_DROP_TEXTS[RECORD_DROP_KINDS] = {
+    "",
+    "empty, off the route or out of order",
+    "a size its type cannot draw",
+    "not finite or out of reach",
+};
 
 namespace {
 
@@ -35,7 +41,7 @@ std::string DescribeFailure(const RouteSource& source, const char* name, const c
 
 // Reads one file record by record.  `take`(record, slot) stores a record in
 // table slot `slot` and processes it before the next is read, returning
-// false if it dropped the record instead.  Reading stops at the first read
+// RECORD_KEPT, or why it dropped the record instead.  Reading stops at the first read
 // that does not deliver a whole record, or when the table is full.
 template <typename Record, typename Take>
 HRESULT ReadRouteFile(const RouteSource& source, int fileIndex, int32_t capacity, RouteLoadReport& report, Take take)
@@ -61,10 +67,12 @@ HRESULT ReadRouteFile(const RouteSource& source, int fileIndex, int32_t capacity
             break;
         }
         ++fileReport.recordsRead;
-        if (take(record, stored)) {
+        const RecordDrop drop = take(record, stored);
+        if (drop == RECORD_KEPT) {
             ++stored;
         } else {
             ++fileReport.recordsDropped;
+            ++fileReport.droppedFor[drop];
         }
     }
     // On Linux a folder opens as a file but cannot be read.
@@ -85,18 +93,21 @@ HRESULT ReadObjectAndLandmarks(RouteModel& route, const RouteSource& source, Rou
     HRESULT hr = ReadRouteFile<ObjectRecord>(source, FILE_OBJECTS, OBJECT_CAPACITY, report,
                                              [&](const ObjectRecord& object, int32_t slot) {
                                                  const int32_t previousZ = slot > 0 ? route.objects[slot - 1].Z : -1;
-                                                 if (!IsStorableObject(object, previousZ)) return false;
+                                                 if (!IsStorableObject(object, previousZ)) return RECORD_MISPLACED;
+                                                 if (!HasDrawableSize(object)) return RECORD_SIZE_UNDRAWN;
                                                  route.objects[slot] = object;
                                                  route.objectCount = slot + 1;
+                                                 MendAnimationFields(route.objects[slot]);
                                                  PrepareObjectAtLoad(route, route.objects[slot]);
-                                                 return true;
+                                                 return RECORD_KEPT;
                                              });
     if (FAILED(hr)) return hr;
     return ReadRouteFile<LandmarkRecord>(source, FILE_LANDMARKS, LANDMARK_CAPACITY, report,
                                          [&](const LandmarkRecord& landmark, int32_t slot) {
+                                             if (!IsPlaceableLandmark(landmark)) return RECORD_UNPLACEABLE;
                                              route.landmarks[slot] = landmark;
                                              route.landmarkCount = slot + 1;
-                                             return true;
+                                             return RECORD_KEPT;
                                          });
 }
 
@@ -115,7 +126,7 @@ HRESULT LoadRouteFrom(RouteModel& route, const RouteSource& source, RouteLoadRep
                                                 ApplyCurve(route, curve.Start, curve.End, curve.Curvature,
                                                            curve.LeadIn, curve.LeadOut);
                                                 ++route.recordIndex;
-                                                return true;
+                                                return RECORD_KEPT;
                                             });
     if (FAILED(hr)) return hr;
 
@@ -127,7 +138,7 @@ HRESULT LoadRouteFrom(RouteModel& route, const RouteSource& source, RouteLoadRep
                                            route.gradientCount = slot + 1;
                                            ApplyGradient(route, gradient.Start, gradient.End, gradient.Gradient);
                                            ++route.recordIndex;
-                                           return true;
+                                           return RECORD_KEPT;
                                        });
     if (FAILED(hr)) return hr;
 
@@ -140,7 +151,7 @@ HRESULT LoadRouteFrom(RouteModel& route, const RouteSource& source, RouteLoadRep
                                             route.routeEditCount = slot + 1;
                                             CarryOutRouteEdit(route, edit);
                                             ++route.recordIndex;
-                                            return true;
+                                            return RECORD_KEPT;
                                         });
     if (FAILED(hr)) return hr;
 

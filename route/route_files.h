@@ -17,10 +17,22 @@ constexpr int ROUTE_FILE_COUNT = 5;
 // Curves, gradients, lane codes and terrain edits, objects, landmarks.
 extern const char* const ROUTE_FILE_NAMES[ROUTE_FILE_COUNT];
 
+// Why the load did not store a record.
+enum RecordDrop : int32_t {
+    RECORD_KEPT,
+    RECORD_MISPLACED,      // an object that is empty, off the route or out of Z order
+    RECORD_SIZE_UNDRAWN,   // an object whose Size its type cannot draw (route_objects.h)
+    RECORD_UNPLACEABLE,    // a landmark whose position, height or yaw is not finite or out of reach
+    RECORD_DROP_KINDS,
+};
+// What each drop means, for messages; "" for RECORD_KEPT.
+extern const char* const RECORD_DROP_TEXTS[RECORD_DROP_KINDS];
+
 // What the load found in one file, for the route summary tool and tests.
 struct RouteFileReport {
     int32_t recordsRead;     // whole records read, up to the table's capacity
-    int32_t recordsDropped;  // objects not stored: empty, off the route or out of Z order
+    int32_t recordsDropped;  // records read but not stored, for any reason
+    int32_t droppedFor[RECORD_DROP_KINDS];  // the same by reason; [RECORD_KEPT] stays 0
     int32_t trailingBytes;   // a last part-record, ignored
     bool overCapacity;       // the file holds more records than its table; the rest are not read
 };

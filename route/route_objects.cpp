@@ -1,12 +1,15 @@
 #include "route/route_objects.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int32_t CATEGORY_GRID_POINT = 1;
 constexpr int32_t CATEGORY_TRACK_OFFSET = 2;
 constexpr int32_t OBJECT_RAISED_STRIP = 101;
+constexpr int32_t OBJECT_TREE_FIRST = 202;  // 202..225, scaled by Size
+constexpr int32_t OBJECT_TREE_LAST = 225;
 constexpr int32_t STRIP_BAND_FIRST_ROW = 8;  // band 0 covers rows 8 and 9
 constexpr int32_t OBJECT_FLORA_BAND = 250;  // its ridge counts as 1.0 lower
 constexpr int32_t OBJECT_POND = 107;        // lies in a hollow: not flattened
@@ -47,6 +50,17 @@ void FlattenToCentreLine(RouteModel& route, int64_t first, int64_t last, int64_t
     }
 }
 
+// The remainder is exact for every finite float, so a huge angle lands in
+// the turn as surely as a small one, and one already inside stays as it is.
+static_assert(ANIMATION_TURN / 2 == ANIMATION_HALF_TURN, "the reduction's bounds are the wrap's");
+float ReduceIntoOneTurn(float angle) { return std::remainder(angle, ANIMATION_TURN); }
+bool IsWithinOneTurn(float angle) { return angle >= -ANIMATION_HALF_TURN && angle <= ANIMATION_HALF_TURN; }
+
+float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
+
+// False for NaN and the infinities as well.
+bool IsWithin(float value, float limit) { return std::fabs(value) <= limit; }
+
 bool IsFlattenedGridObject(const ObjectRecord& object)
 {
     return object.Category == CATEGORY_GRID_POINT && object.Type >= FLATTENED_FIRST &&
@@ -58,6 +72,21 @@ bool IsFlattenedGridObject(const ObjectRecord& object)
 bool IsStorableObject(const ObjectRecord& object, int32_t previousZ)
 {
     return object.Type != 0 && object.Z >= 0 && object.Z < ROUTE_SECTIONS && object.Z >= previousZ;
+}
+
+bool HasDrawableSize(const ObjectRecord& object)
+{
+    const int32_t size = object.Size;
+    if (object.Type == OBJECT_RAISED_STRIP) return size >= 0;
+    if (object.Type == OBJECT_TREE_SHADOW) return size >= 1 && size <= TREE_SHADOW_SIZE_LIMIT;
+    if (object.Type >= OBJECT_TREE_FIRST && object.Type <= OBJECT_TREE_LAST) return size >= 1 && size <= TREE_SIZE_LIMIT;
+    return true;
+}
+
+bool IsPlaceableLandmark(const LandmarkRecord& landmark)
+{
+    return IsWithin(landmark.X, LANDMARK_REACH) && IsWithin(landmark.Y, LANDMARK_REACH) &&
+           IsWithin(landmark.Z, LANDMARK_REACH) && IsWithin(landmark.Orientation, LANDMARK_YAW_LIMIT);
 }
 
 void PrepareObjectAtLoad(RouteModel& route, ObjectRecord& object)
@@ -77,4 +106,21 @@ void PrepareObjectAtLoad(RouteModel& route, ObjectRecord& object)
         const int64_t x = object.X;
         FlattenToCentreLine(route, z - 1, z + 1, x - 1, x + 1);
     }
+}
+
+void MendAnimationFields(ObjectRecord& object)
+{
+    object.swingPhase = ReduceIntoOneTurn(FiniteOrZero(object.swingPhase));
+    object.swingAngle = ReduceIntoOneTurn(FiniteOrZero(object.swingAngle));
+    object.rotorAngle = ReduceIntoOneTurn(FiniteOrZero(object.rotorAngle));
+    object.swingAmplitude =
+        std::clamp(FiniteOrZero(object.swingAmplitude), SWING_AMPLITUDE_LOWEST, SWING_AMPLITUDE_HIGHEST);
+}
+
+bool AreAnimationFieldsMended(const ObjectRecord& object)
+{
+    // The comparisons are false for NaN, so only finite values pass.
+    return IsWithinOneTurn(object.swingPhase) && IsWithinOneTurn(object.swingAngle) &&
+           IsWithinOneTurn(object.rotorAngle) && object.swingAmplitude >= SWING_AMPLITUDE_LOWEST &&
+           object.swingAmplitude <= SWING_AMPLITUDE_HIGHEST;
 }

@@ -7,6 +7,7 @@
 
 #include "app/random.h"
 #include "route/camera_window.h"
+#include "route/route_objects.h"
 #include "route/track_pose.h"
 #include "scenery/object_draw.h"
 #include "scenery/object_meshes.h"
@@ -82,9 +83,6 @@ void DrawStripSection(const ObjectDrawContext& c, const ObjectRecord& r, int32_t
 // --- wind pump (types 104 to 106) ------------------------------------------------------
 
 constexpr float SWING_RATE = 0.5f;            // radians of swing phase per second
-constexpr int SWING_AMPLITUDE_STEPS = 20;     // (10 - k) x 0.015 for k = 0..19
-constexpr int SWING_AMPLITUDE_MIDDLE = 10;
-constexpr float SWING_AMPLITUDE_STEP = 0.015f;
 constexpr float ROTOR_RATE = 2.0f;            // radians per second with head and vane aligned
 constexpr float HEAD_ANGLE_SCALE = 0.01f;     // Size is the head's angle off the vane in 0.01 rad
 constexpr float APEX_Y = 0.8f, APEX_Z = 0.5f; // the head frame's origin in the object frame
@@ -127,8 +125,8 @@ ObjectRecord DrawWindPump(const ObjectDrawContext& c, ObjectRecord r, const D3DX
 
     // The vane swings about the tower with a fresh amplitude at every wrap.
     r.swingPhase += SWING_RATE * c.frameTime;
-    if (r.swingPhase > SCENERY_PI) {
-        r.swingPhase -= SCENERY_TWO_PI;
+    if (r.swingPhase > ANIMATION_HALF_TURN) {
+        r.swingPhase -= ANIMATION_TURN;
         r.swingAmplitude =
             static_cast<float>(SWING_AMPLITUDE_MIDDLE - NextRandom() % SWING_AMPLITUDE_STEPS) * SWING_AMPLITUDE_STEP;
     }
@@ -149,7 +147,7 @@ ObjectRecord DrawWindPump(const ObjectDrawContext& c, ObjectRecord r, const D3DX
 
     // The rotor turns slower the further the head is turned off the wind.
     r.rotorAngle += ROTOR_RATE * c.frameTime * std::cos(HEAD_ANGLE_SCALE * static_cast<float>(r.Size));
-    if (r.rotorAngle > SCENERY_PI) r.rotorAngle -= SCENERY_TWO_PI;
+    if (r.rotorAngle > ANIMATION_HALF_TURN) r.rotorAngle -= ANIMATION_TURN;
     const D3DXMATRIX rotor = Transform().RotZ(r.rotorAngle).Then(head);
     d->SetTransform(D3DTS_WORLD, &rotor);
     const int firstBlade = r.Type == OBJECT_WIND_PUMP_SHORT ? 1 : 0;

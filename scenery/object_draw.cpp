@@ -55,6 +55,19 @@ bool PlaceRecord(const ObjectDrawContext& c, const ObjectRecord& r, float camera
     return false;
 }
 
+// Whether the window holds the place the record's X names: a grid row
+// (Category 1), a band (raised strip and corner piece) or a patch's middle
+// row (tree shadow).  Beside the track (Category 2) X is an offset in units
+// and any value is placed.
+bool LiesInTheWindow(const ObjectRecord& r)
+{
+    if (r.Category == CATEGORY_GRID_POINT) return IsRowInWindow(r.X);
+    if (r.Category != CATEGORY_BY_TYPE) return true;
+    if (r.Type == OBJECT_RAISED_STRIP || r.Type == OBJECT_CORNER) return IsBandInWindow(r.X);
+    if (r.Type == OBJECT_TREE_SHADOW) return IsPatchRowInWindow(r.X);
+    return true;
+}
+
 // Ground offset, in model coordinates, of the sun shadow of a point at
 // height h; after the turn by -Orientation it points along -z.
 Vec3 ShadowOffset(const ObjectDrawContext& c, const ObjectRecord& r, float h)
@@ -177,7 +190,8 @@ ObjectRecord DrawObject(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewSta
                         ObjectRecord object, float frameTime, float, float cameraYaw, int32_t drawDistance,
                         float sunShadowFactor)
 {
-    if (device == nullptr) return object;
+    // Off the window the record would be drawn at its edge: it is skipped.
+    if (device == nullptr || !LiesInTheWindow(object)) return object;
     const ObjectDrawContext c{device,    D3DXMATRIX(worldMatrix), camera.section, WindowDrawDistance(drawDistance),
                               frameTime, sunShadowFactor};
     D3DXMATRIX placement;

@@ -15,7 +15,8 @@ void ReleaseObjectMeshes();
 // Draws one object record and returns it with its animation state advanced;
 // the caller stores it back over the table entry.  drawDistance is the
 // setting the camera window was laid for; shadows are sunShadowFactor long
-// per unit of height.
+// per unit of height.  A record whose X names a grid row, band or patch
+// outside the window is skipped: nothing set, nothing drawn.
 ObjectRecord DrawObject(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, PlanPosition cameraPlan,
                         ObjectRecord object, float frameTime, float sectionStartHeading, float cameraYaw,
                         int32_t drawDistance, float sunShadowFactor);

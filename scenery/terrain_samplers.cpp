@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t BAND_SLOTS = 9;
 constexpr int32_t FIRST_BAND_HALF_ROW = 2 * WINDOW_TRACKBED_FIRST_ROW;  // half-row 8 in half units
 constexpr float PATCH_LIFT = 0.001f;
 
@@ -28,7 +27,7 @@ QuadCorners SampleTrackBandQuad(int32_t slot, int32_t column)
 {
     const CameraWindow* w = BoundCameraWindow();
     if (w == nullptr) return QuadCorners{};
-    slot = std::clamp(slot, 0, BAND_SLOTS - 1);
+    slot = std::clamp(slot, 0, TRACK_BAND_SLOTS - 1);
     column = std::clamp(column, 0, WINDOW_ENTRIES - 2);
     const int32_t lower = FIRST_BAND_HALF_ROW + slot;
     return QuadCorners{HalfRow(*w, lower, column), HalfRow(*w, lower, column + 1), HalfRow(*w, lower + 1, column),

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/d3dx8.h"
+#include "route/camera_window.h"
 #include "route/track_drawing.h"
 
 // Nine grid points: point 3i + j from row r - 1 + i and column c - 1 + j,
@@ -15,8 +16,18 @@ struct PatchPoints3x3 {
     D3DXVECTOR3 p[9];
 };
 
-// Indices from route records are held inside the window (slot 0..8, rows
-// and columns so that every point read exists), so a bad record reads a
+constexpr int32_t TRACK_BAND_SLOTS = 9;  // bands 0..8 across the track bed
+
+// Whether an index from a record names a place inside the window: a band,
+// a grid row, or the middle row of a 3 x 3 patch (whose rows either side
+// must exist).  The drawer skips a record that fails, since the samplers
+// below would put it at the window's edge instead.
+inline bool IsBandInWindow(int32_t slot) { return slot >= 0 && slot < TRACK_BAND_SLOTS; }
+inline bool IsRowInWindow(int32_t row) { return row >= 0 && row < WINDOW_ROWS; }
+inline bool IsPatchRowInWindow(int32_t row) { return row >= 1 && row < WINDOW_ROWS - 1; }
+
+// The samplers hold their indices inside the window (slot 0..8, rows and
+// columns so that every point read exists), so even a bad index reads a
 // point at the window's edge, never outside it.  With no window bound every
 // point is the origin.
 //

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,23 @@ std::filesystem::path WriteRouteFolder(const RouteFiles& files, const char* name
                   static_cast<std::streamsize>(files.images[k]->size()));
     }
     return folder;
+}
+
+// Loads file `file` holding dropped[k] then kept[k] for each k, and checks
+// that the report counts every dropped record under `why` and that the
+// model is sound.
+template <typename Record, size_t N>
+std::unique_ptr<RouteModel> LoadKeptAndDropped(int file, const Record (&kept)[N], const Record (&dropped)[N], RecordDrop why)
+{
+    RouteFiles files;
+    for (size_t k = 0; k < N; ++k) files.Add(file, dropped[k]).Add(file, kept[k]);
+    auto route = NewRouteModel();
+    RouteLoadReport report;
+    EXPECT_EQ(LoadRouteFiles(*route, files, &report), S_OK);
+    EXPECT_EQ(report.files[file].recordsDropped, static_cast<int32_t>(N));
+    EXPECT_EQ(report.files[file].droppedFor[why], static_cast<int32_t>(N));
+    EXPECT_EQ(FindRouteModelFault(*route), "");
+    return route;
 }
 
 }  // namespace
@@ -157,7 +175,7 @@ TEST(LoadRoute, ReloadGivesIdenticalTablesWithNothingStale)
     // Shorter files over a loaded route give what they give on their own.
     RouteFiles shorter;
     shorter.Curve({0, 999, 0.001f, 0, 0}).Gradient({0, 999, 0.0f}).Edit(LaneRun(0, 0, 99, LANE_PLAIN));
-    shorter.Object(MakeObject(1, 202, 10, 3));
+    shorter.Object(MakeObject(1, 202, 10, 3, 40));
     auto fresh = NewRouteModel();
     ASSERT_EQ(LoadRouteFiles(*fresh, shorter), S_OK);
     ASSERT_EQ(LoadRouteFiles(*second, shorter), S_OK);
@@ -188,7 +206,7 @@ TEST(LoadRoute, FilesStopAtTheirTableCapacity)
             case 0: files.Curve({k, k, 0.0f, 0, 0}); break;
             case 1: files.Gradient({k, k, 0.0f}); break;
             case 2: files.Edit(LaneRun(0, k, k, LANE_PLAIN)); break;
-            case 3: files.Object(MakeObject(0, 202, k / 4, 0)); break;
+            case 3: files.Object(MakeObject(0, 202, k / 4, 0, 40)); break;
             default: files.Landmark(LandmarkRecord{1, {}, 1, 0, k, 0.0f, 0.0f, 0.0f, 0.0f}); break;
             }
         }
@@ -209,22 +227,70 @@ TEST(LoadRoute, FilesStopAtTheirTableCapacity)
 TEST(LoadRoute, ObjectsBreakingTheTableOrderAreDropped)
 {
     RouteFiles files;
-    files.Object(MakeObject(1, 202, 10, 3))
-        .Object(MakeObject(1, 0, 11, 3))       // empty
-        .Object(MakeObject(1, 202, -1, 3))     // before the route
-        .Object(MakeObject(1, 202, 5, 3))      // below its predecessor
-        .Object(MakeObject(1, 203, 10, 4))
-        .Object(MakeObject(1, 202, 18000, 3))  // past the route
-        .Object(MakeObject(1, 204, 20, 5));
+    files.Object(MakeObject(1, 202, 10, 3, 40))
+        .Object(MakeObject(1, 0, 11, 3))           // empty
+        .Object(MakeObject(1, 202, -1, 3, 40))     // before the route
+        .Object(MakeObject(1, 202, 5, 3, 40))      // below its predecessor
+        .Object(MakeObject(1, 203, 10, 4, 40))
+        .Object(MakeObject(1, 202, 18000, 3, 40))  // past the route
+        .Object(MakeObject(1, 204, 20, 5, 40));
     auto route = NewRouteModel();
     RouteLoadReport report;
     ASSERT_EQ(LoadRouteFiles(*route, files, &report), S_OK);
     EXPECT_EQ(route->objectCount, 3);
     EXPECT_EQ(report.files[3].recordsRead, 7);
     EXPECT_EQ(report.files[3].recordsDropped, 4);
+    EXPECT_EQ(report.files[3].droppedFor[RECORD_MISPLACED], 4);
     EXPECT_EQ(route->objects[1].Type, 203);
     EXPECT_EQ(route->objects[2].Type, 204);
     EXPECT_EQ(FindRouteModelFault(*route), "");
+}
+
+// A tree of Size 2^31 - 1 would be a quad 5e7 units across over the whole
+// sky, a shadow of Size INT_MIN a dark patch: records whose type cannot
+// draw their Size are dropped, and the report says why.
+TEST(LoadRoute, ObjectsWithASizeTheirTypeCannotDrawAreDropped)
+{
+    const ObjectRecord dropped[] = {
+        MakeObject(1, 204, 10, 3, INT_MAX),  MakeObject(2, 225, 10, 30, 15001, 1), MakeObject(1, 202, 10, 3, 0),
+        MakeObject(1, 213, 10, 3, -40),      MakeObject(0, 201, 10, 5, INT_MIN),   MakeObject(0, 201, 10, 5, 0),
+        MakeObject(0, 201, 10, 5, 37501),    MakeObject(0, 101, 10, 2, -1),
+    };
+    const ObjectRecord kept[] = {
+        MakeObject(1, 204, 10, 3, 58),    MakeObject(2, 225, 10, 30, 15000, 1), MakeObject(0, 201, 10, 5, 92),
+        MakeObject(0, 201, 10, 5, 37500), MakeObject(0, 101, 10, 2, 0),         MakeObject(0, 101, 10, 2, INT_MAX),
+        MakeObject(1, 104, 10, 3, -300),  MakeObject(1, 108, 10, 3, INT_MIN),
+    };
+    const auto route = LoadKeptAndDropped(3, kept, dropped, RECORD_SIZE_UNDRAWN);
+    ASSERT_EQ(route->objectCount, static_cast<int32_t>(std::size(kept)));
+    for (size_t k = 0; k < std::size(kept); ++k) {
+        EXPECT_EQ(route->objects[k].Type, kept[k].Type) << k;
+        EXPECT_EQ(route->objects[k].Size, kept[k].Size) << k;
+    }
+}
+
+// Non-finite or far-off landmark fields would go straight into the
+// transforms, and a horizon record's NaN height into the horizon fan: such
+// records are dropped, the others kept in their order.
+TEST(LoadRoute, LandmarksNotFiniteOrOutOfReachAreDropped)
+{
+    const auto landmark = [](int32_t type, float x, float y, float z, float orientation) {
+        return LandmarkRecord{0, {}, type, 0, ROUTE_SECTIONS, x, y, z, orientation};
+    };
+    const LandmarkRecord dropped[] = {
+        landmark(1, 0, NAN, 0, 0),          landmark(1, 0, INFINITY, 0, 0),    landmark(101, 1e30f, 0, 0, 0),
+        landmark(107, 0, 0, -1e30f, 0),     landmark(120, 0, -INFINITY, 0, 0), landmark(121, 0, 0, 0, NAN),
+        landmark(124, 0, 0, 0, 1e30f),      landmark(115, NAN, NAN, NAN, NAN),
+    };
+    const LandmarkRecord kept[] = {
+        landmark(1, 0, -2.0f, 0, 0),        landmark(1, 0, 27000.0f, 0, 0),        landmark(101, -200, 3, 500, 1),
+        landmark(107, 27000.0f, 0, 0, 0),   landmark(120, 0, 0, -27000.0f, 7),      landmark(121, 5, 5, 5, -131072.0f),
+        landmark(124, 0, 0, 0, 3.1415925f), LandmarkRecord{},
+    };
+    const auto route = LoadKeptAndDropped(4, kept, dropped, RECORD_UNPLACEABLE);
+    ASSERT_EQ(route->landmarkCount, static_cast<int32_t>(std::size(kept)));
+    for (size_t k = 0; k < std::size(kept); ++k)
+        EXPECT_EQ(std::memcmp(&route->landmarks[k], &kept[k], sizeof kept[k]), 0) << k;
 }
 
 TEST(LoadRoute, ObjectsSeeTheTerrainTheRecordsBeforeThemLeft)
@@ -272,4 +338,29 @@ TEST(LoadRoute, BadRecordsOfEveryKindLoadSafely)
     ASSERT_EQ(LoadRouteFiles(*route, files), S_OK);
     EXPECT_EQ(FindRouteModelFault(*route), "");
     EXPECT_EQ(route->laneCodes[3][0], LANE_PLAIN);  // the code 1000 was skipped
+}
+
+// The route summary tool names every kind of dropped record with its count.
+TEST(RouteSummary, CountsDroppedRecordsByWhy)
+{
+    RouteFiles files = SampleRouteFiles();
+    files.Object(MakeObject(1, 204, 950, 3, INT_MAX))
+        .Object(MakeObject(0, 201, 950, 5, INT_MIN))
+        .Object(MakeObject(1, 204, 10, 3, 40));  // before its predecessor
+    files.Landmark(LandmarkRecord{0, {}, 1, 0, 10, 0.0f, NAN, 0.0f, 0.0f});
+    const std::filesystem::path folder = WriteRouteFolder(files, "route_summary");
+    const std::string command = std::string("'") + VARNHOLD_BINARY_DIR + "/tools/route_summary/route_summary' '" +
+                                folder.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_NE(output.find("4.dtb       6 objects; 1 dropped (empty, off the route or out of order); 2 dropped (a size "
+                          "its type cannot draw)\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("5.dtb       1 landmarks; 1 dropped (not finite or out of reach)\n"), std::string::npos)
+        << output;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -159,5 +160,96 @@ TEST(IsStorableObject, KeepsTheTableSortedOnTheRoute)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsStorableObject(MakeObject(0, c.type, c.z, 0), c.previousZ), c.stored) << c.name;
+    }
+}
+
+TEST(MendAnimationFields, FileValuesBecomeWhatTheWindPumpCanDraw)
+{
+    constexpr float HALF_TURN = 3.1415925f, TURN = 6.283185f;
+    struct Case {
+        const char* name;
+        float value;      // in every field
+        float angle;      // phase, swing angle and rotor angle after the mend
+        float amplitude;  // the amplitude after the mend
+    };
+    const Case cases[] = {
+        {"zero", 0.0f, 0.0f, 0.0f},
+        {"in range", 0.125f, 0.125f, 0.125f},
+        {"half turn kept", HALF_TURN, HALF_TURN, 0.15f},
+        {"past the half turn", 4.0f, 4.0f - TURN, 0.15f},
+        {"two turns back", -2.0f * TURN + 0.5f, 0.5f, -0.135f},
+        {"amplitude of 5", 5.0f, 5.0f - TURN, 0.15f},
+        {"NaN", NAN, 0.0f, 0.0f},
+        {"infinity", INFINITY, 0.0f, 0.0f},
+        {"minus infinity", -INFINITY, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectRecord object = MakeObject(GRID, 104, 10, 3, 20);
+        object.swingPhase = object.swingAngle = object.rotorAngle = object.swingAmplitude = c.value;
+        MendAnimationFields(object);
+        EXPECT_FLOAT_EQ(object.swingPhase, c.angle);
+        EXPECT_FLOAT_EQ(object.swingAngle, c.angle);
+        EXPECT_FLOAT_EQ(object.rotorAngle, c.angle);
+        EXPECT_FLOAT_EQ(object.swingAmplitude, c.amplitude);
+        EXPECT_TRUE(AreAnimationFieldsMended(object));
+    }
+    // A huge angle lands inside the turn: 1e30 less a whole number of turns.
+    for (float huge : {1e30f, -1e30f, FLT_MAX, -FLT_MAX}) {
+        ObjectRecord object = MakeObject(GRID, 104, 10, 3, 20);
+        object.swingPhase = object.rotorAngle = huge;
+        MendAnimationFields(object);
+        EXPECT_LE(std::fabs(object.rotorAngle), HALF_TURN) << huge;
+        EXPECT_EQ(object.rotorAngle, static_cast<float>(std::remainder(static_cast<double>(huge), TURN))) << huge;
+        EXPECT_TRUE(AreAnimationFieldsMended(object)) << huge;
+    }
+}
+
+TEST(HasDrawableSize, TreesAndShadowsNeedASizeTheFogCanShowStripsAnyLength)
+{
+    struct Case {
+        int32_t type;
+        int32_t size;
+        bool drawable;
+    };
+    const Case cases[] = {
+        {202, 1, true},       {202, 15000, true},   {202, 15001, false},  {225, 0, false},
+        {225, -1, false},     {213, INT_MAX, false}, {214, INT_MIN, false}, {201, 1, true},
+        {201, 37500, true},   {201, 37501, false},  {201, 0, false},      {201, INT_MIN, false},
+        {101, 0, true},       {101, INT_MAX, true}, {101, -1, false},     {104, INT_MIN, true},
+        {106, INT_MAX, true}, {103, -5, true},      {250, INT_MIN, true}, {150, INT_MIN, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HasDrawableSize(MakeObject(1, c.type, 10, 3, c.size)), c.drawable) << c.type << " " << c.size;
+    }
+}
+
+TEST(IsPlaceableLandmark, PositionHeightAndYawFiniteAndWithinReach)
+{
+    constexpr float REACH = 27000.0f, YAW = 131072.0f;
+    struct Case {
+        const char* name;
+        float x, y, z, orientation;
+        bool placeable;
+    };
+    const Case cases[] = {
+        {"plain", -200.0f, 3.5f, 500.0f, 1.0f, true},
+        {"at the reach", REACH, -REACH, -REACH, -YAW, true},
+        {"X past the reach", std::nextafter(REACH, 1e30f), 0, 0, 0, false},
+        {"X 1e30", 1e30f, 0, 0, 0, false},
+        {"Y -1e30", 0, -1e30f, 0, 0, false},
+        {"Z infinite", 0, 0, INFINITY, 0, false},
+        {"X not a number", NAN, 0, 0, 0, false},
+        {"Y not a number", 0, NAN, 0, 0, false},
+        {"yaw past its limit", 0, 0, 0, std::nextafter(YAW, 1e30f), false},
+        {"yaw 1e30", 0, 0, 0, 1e30f, false},
+        {"yaw not a number", 0, 0, 0, NAN, false},
+        {"yaw minus infinity", 0, 0, 0, -INFINITY, false},
+    };
+    for (const Case& c : cases) {
+        LandmarkRecord landmark{};
+        landmark.Type = 101;
+        landmark.X = c.x, landmark.Y = c.y, landmark.Z = c.z, landmark.Orientation = c.orientation;
+        EXPECT_EQ(IsPlaceableLandmark(landmark), c.placeable) << c.name;
     }
 }

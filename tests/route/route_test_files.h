@@ -108,7 +108,7 @@ inline RouteFiles SampleRouteFiles()
         .Object(MakeObject(0, 101, 400, 0, 40))
         .Object(MakeObject(2, 250, 420, 30, 1, 1))
         .Object(MakeObject(1, 107, 900, 15))
-        .Object(MakeObject(0, 201, 905, 5));
+        .Object(MakeObject(0, 201, 905, 5, 60));
     LandmarkRecord hill{};
     hill.Type = 2;
     hill.RangeLow = 100;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/result_codes.h"
+#include "tests/route/route_test_files.h"
 #include "tests/scenery/scenery_fixture.h"
 
 namespace {
@@ -235,6 +236,46 @@ TEST_F(LandmarkDrawing, TypeOneSetsTheHorizonHeightInstead)
     for (const SceneVertex& v : fan) EXPECT_EQ(v.y, 3.5f);
     EXPECT_TRUE(CallsNamed(device, "SetTransform").empty());
     EXPECT_TRUE(CallsNamed(device, "DrawPrimitive").empty());
+    horizonFan->Release();
+    horizonFan = nullptr;
+}
+
+// Landmark files holding NaN, infinities and 1e30 in every field, through
+// the load and a frame's landmark pass: the horizon keeps the height of the
+// sound horizon record and every transform set is finite.
+TEST_F(LandmarkDrawing, HostileRecordsLoadedLeaveHorizonAndTransformsFinite)
+{
+    ASSERT_EQ(device->CreateVertexBuffer(14 * sizeof(SceneVertex), 0, SCENE_VERTEX_FVF, D3DPOOL_DEFAULT, &horizonFan),
+              S_OK);
+    RouteFiles files;
+    const auto inRange = [](LandmarkRecord r) {
+        r.RangeLow = TEST_CAMERA_SECTION - 1, r.RangeHigh = TEST_CAMERA_SECTION + 1;
+        return r;
+    };
+    files.Landmark(inRange(Landmark(1, 0, -2.0f, 0)));
+    for (int32_t type : {1, 101, 106, 107, 110, 120, 121, 122, 123, 126, 115}) {
+        for (float bad : {NAN, INFINITY, -INFINITY, 1e30f, -1e30f}) {
+            for (int field = 0; field < 4; ++field) {
+                LandmarkRecord r = inRange(Landmark(type, 10, 1, 20));
+                float* fields[] = {&r.X, &r.Y, &r.Z, &r.Orientation};
+                *fields[field] = bad;
+                files.Landmark(r);
+            }
+        }
+    }
+    ASSERT_EQ(LoadRouteFiles(*route, files), S_OK);
+    for (const LandmarkRecord& r : route->landmarks) {
+        if (r.RangeLow < TEST_CAMERA_SECTION && TEST_CAMERA_SECTION < r.RangeHigh) Draw(r);
+    }
+    for (const SceneVertex& v : Vertices(horizonFan)) EXPECT_EQ(v.y, -2.0f);
+    for (const RecordedCall* c : CallsNamed(device, "SetTransform")) {
+        for (int i = 0; i < 16; ++i) {
+            float value;
+            const uint32_t bits = static_cast<uint32_t>(c->args[1 + i]);
+            std::memcpy(&value, &bits, sizeof value);
+            ASSERT_TRUE(std::fabs(value) < 1e6f) << "element " << i << " is " << value;
+        }
+    }
     horizonFan->Release();
     horizonFan = nullptr;
 }

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -100,6 +101,45 @@ TEST_F(ObjectDrawing, TypesWithoutMeshesOrOfTheWrongCategoryOnlyPlace)
     Draw(MakeObject(0, OBJECT_TOWER, S, 4, 0));
     EXPECT_TRUE(CallsNamed(device, "SetTransform").empty());
     EXPECT_EQ(CallsNamed(device, "DrawPrimitive").size(), 9u);
+}
+
+// X names a place in the camera window for grid records, strips, corner
+// pieces and tree shadows; outside the window the record is skipped, not
+// drawn at the window's edge.  Beside the track X is an offset in units.
+TEST_F(ObjectDrawing, RecordWhoseXLiesOutsideTheWindowIsSkipped)
+{
+    struct Case {
+        const char* name;
+        ObjectRecord record;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"strip on band 0", MakeObject(0, OBJECT_RAISED_STRIP, S, 0, 1), true},
+        {"strip on band 8", MakeObject(0, OBJECT_RAISED_STRIP, S, 8, 1), true},
+        {"strip on band 9", MakeObject(0, OBJECT_RAISED_STRIP, S, 9, 1), false},
+        {"strip at X 1000", MakeObject(0, OBJECT_RAISED_STRIP, S, 1000, 1), false},
+        {"strip at X -1", MakeObject(0, OBJECT_RAISED_STRIP, S, -1, 1), false},
+        {"corner on band 8", MakeObject(0, OBJECT_CORNER, S, 8, 0), true},
+        {"corner at X INT_MIN", MakeObject(0, OBJECT_CORNER, S, INT_MIN, 0), false},
+        {"shadow on row 1", MakeObject(0, OBJECT_TREE_SHADOW, S, 1, 50), true},
+        {"shadow on row 19", MakeObject(0, OBJECT_TREE_SHADOW, S, 19, 50), true},
+        {"shadow on row 0", MakeObject(0, OBJECT_TREE_SHADOW, S, 0, 50), false},
+        {"shadow on row 20", MakeObject(0, OBJECT_TREE_SHADOW, S, 20, 50), false},
+        {"shadow at X 1000", MakeObject(0, OBJECT_TREE_SHADOW, S, 1000, 50), false},
+        {"hut on grid row 0", MakeObject(1, OBJECT_HUT_FIRST, S, 0, 0), true},
+        {"hut on grid row 20", MakeObject(1, OBJECT_HUT_FIRST, S, 20, 0), true},
+        {"hut on grid row 21", MakeObject(1, OBJECT_HUT_FIRST, S, 21, 0), false},
+        {"tree on grid row -1", MakeObject(1, OBJECT_TREE_FIRST, S, -1, 40), false},
+        {"hut 1000 units beside the track", MakeObject(2, OBJECT_HUT_FIRST, S, 1000, 0), true},
+    };
+    for (const Case& c : cases) {
+        ClearRecordedCalls(device);
+        const ObjectRecord out = Draw(c.record, 0.25f);
+        EXPECT_EQ(CallsNamed(device, "DrawPrimitive").empty(), !c.drawn) << c.name;
+        if (c.drawn) continue;
+        EXPECT_TRUE(CallsNamed(device, "SetTransform").empty()) << c.name;
+        EXPECT_EQ(std::memcmp(&out, &c.record, sizeof out), 0) << c.name;
+    }
 }
 
 TEST_F(ObjectDrawing, TowerCastsItsShadowAndSetsItsStatesBack)
@@ -221,6 +261,49 @@ TEST_F(ObjectDrawing, WindPumpWithoutAmplitudeStandsUntilItsFirstWrap)
     int blades = 0;
     for (const std::string& s : DrawnSlots()) blades += s >= "B22" && s <= "B39" && s.size() == 3;
     EXPECT_EQ(blades, 17);
+}
+
+// Animation fields as a file may hold them, through the load and one draw:
+// the moving parts stay in the picture, the rotor turns and the vane
+// swings no further than the drawn amplitudes reach.
+TEST_F(ObjectDrawing, WindPumpLoadedWithHostileAnimationFieldsMoves)
+{
+    struct Case {
+        const char* name;
+        float phase, amplitude, angle, rotor;
+    };
+    const Case cases[] = {
+        {"not a number", NAN, NAN, NAN, NAN},
+        {"infinite", INFINITY, -INFINITY, INFINITY, -INFINITY},
+        {"far past the wrap", -1e30f, 0.1f, 0.0f, 1e30f},
+        {"far before the wrap", 1e30f, 0.1f, 0.0f, -1e30f},
+        {"amplitude of 5", 1.4f, 5.0f, 0.0f, 0.0f},
+    };
+    constexpr float FRAME_TIME = 0.1f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectRecord pump = MakeObject(1, OBJECT_WIND_PUMP_PLAIN, S, 4, 0);
+        pump.swingPhase = c.phase, pump.swingAmplitude = c.amplitude, pump.swingAngle = c.angle, pump.rotorAngle = c.rotor;
+        RouteFiles files;
+        files.Object(pump);
+        ASSERT_EQ(LoadRouteFiles(*route, files), S_OK);
+        ASSERT_EQ(route->objectCount, 1);
+        const ObjectRecord loaded = route->objects[0];
+        ClearRecordedCalls(device);
+        const ObjectRecord out = Draw(loaded, FRAME_TIME);
+        // Size 0: the rotor turns 2 rad/s, wrapping once past the half turn.
+        float rotor = loaded.rotorAngle + 2.0f * FRAME_TIME;
+        if (rotor > PI_F) rotor -= 6.283185f;
+        EXPECT_NE(out.rotorAngle, loaded.rotorAngle);
+        EXPECT_FLOAT_EQ(out.rotorAngle, rotor);
+        EXPECT_LE(std::fabs(out.swingAngle), 0.15f);
+        for (const char* slot : {"B17", "B19", "B22"}) {
+            const RecordedCall* draw = DrawOf(slot);
+            ASSERT_NE(draw, nullptr) << slot;
+            const D3DXVECTOR3 p = Place(*draw, D3DXVECTOR3(0, 0, 0));
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << slot;
+        }
+    }
 }
 
 TEST_F(ObjectDrawing, TreeShadowIsLaidOnThePatchWithBorderAddressing)

@@ -1,8 +1,9 @@
 // route_summary: loads "1.dtb" to "5.dtb" from a folder, as the program
 // does at every device build, and prints what the route holds: record
-// counts, length, heading, climb and terrain ranges, lane codes.  Exits 1
-// with a message naming the file when a route file cannot be loaded, and 2
-// when the loaded model breaks a promise its readers rely on.
+// counts with the records dropped and why, length, heading, climb and
+// terrain ranges, lane codes.  Exits 1 with a message naming the file when
+// a route file cannot be loaded, and 2 when the loaded model breaks a
+// promise its readers rely on.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -49,7 +50,9 @@ void PrintCounts(const RouteModel& route, const RouteLoadReport& report)
     for (int k = 0; k < ROUTE_FILE_COUNT; ++k) {
         const RouteFileReport& file = report.files[k];
         std::printf("  %s  %6d %s", ROUTE_FILE_NAMES[k], counts[k], kinds[k]);
-        if (file.recordsDropped > 0) std::printf("; %d dropped (empty, off the route or out of order)", file.recordsDropped);
+        for (int drop = RECORD_KEPT + 1; drop < RECORD_DROP_KINDS; ++drop) {
+            if (file.droppedFor[drop] > 0) std::printf("; %d dropped (%s)", file.droppedFor[drop], RECORD_DROP_TEXTS[drop]);
+        }
         if (file.trailingBytes > 0) std::printf("; %d stray bytes at the end ignored", file.trailingBytes);
         if (file.overCapacity) std::printf("; more records than the table holds, the rest ignored");
         std::printf("\n");
