@@ -96,12 +96,21 @@ void CheckDraws(IDirect3DDevice8* device)
     }
 }
 
+Stage* stage = nullptr;
+
 }  // namespace
+
+// The stage is built before the first input, outside its time limit.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static Stage built;
+    stage = &built;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Stage stage;
-    SimApplication& app = *stage.app;
+    SimApplication& app = *stage->app;
     if (size < HEADER_BYTES) return 0;
     const int32_t section = (data[0] | data[1] << 8) % ROUTE_SECTIONS;
     const size_t objectBytes = std::min<size_t>(data[2] | data[3] << 8, size - HEADER_BYTES);
@@ -109,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     images[OBJECT_FILE].emplace(data + HEADER_BYTES, data + HEADER_BYTES + objectBytes);
     images[LANDMARK_FILE].emplace(data + HEADER_BYTES + objectBytes, data + size);
 
-    std::memcpy(app.route.terrainHeights, stage.bare->terrainHeights, sizeof app.route.terrainHeights);
+    std::memcpy(app.route.terrainHeights, stage->bare->terrainHeights, sizeof app.route.terrainHeights);
     if (FAILED(ReadObjectAndLandmarkFiles(app.route, OpenRouteImages(images)))) Fail("the files cannot be read");
 
     ResetFrameClock();
