@@ -1,9 +1,9 @@
 // Fuzz target: arbitrary object ("4.dtb") and landmark ("5.dtb") files
-// loaded into a small fixed route and drawn for one frame, from a trackside
-// camera at a section the input chooses, on the recording device.  The
-// device, the scene and the meshes are built once; each input reloads the
-// two files only.  Besides what the sanitizers catch, every draw must have
-// a finite world transform and finite vertices.
+// loaded into a small fixed route and drawn for one frame, without trains,
+// from a trackside camera at a section the input chooses, on the recording
+// device.  The device, the scene and the meshes are built once; each input
+// reloads the two files only.  Besides what the sanitizers catch, every
+// draw must have a finite world transform and finite vertices.
 //
 // Input: uint16 camera section (taken modulo the route's length), uint16
 // length of "4.dtb" (cut short at the end of the input), its bytes, then
@@ -70,7 +70,9 @@ struct Stage {
         if (FAILED(app->CreateSceneObjects())) Fail("the scene cannot be built");
         if (FAILED(BuildObjectMeshes(rig.device)) || FAILED(BuildLandmarkMeshes(rig.device)))
             Fail("the meshes cannot be built");
-        for (auto& train : app->vehicles) train[0].type = VEHICLE_NONE;  // nothing to follow
+        // No trains: nothing to follow, and the frame is the scenery's.
+        for (auto& train : app->vehicles)
+            for (VehicleState& vehicle : train) vehicle.type = VEHICLE_NONE;
         *bare = app->route;  // objects flatten the terrain: each input starts from this
         std::filesystem::current_path(home);
     }
