@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libgl1-mesa-dri libegl-mesa0 libgl-dev
           libopenal-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev libimgui-dev libstb-dev
-          xvfb xauth sox espeak-ng libgtest-dev libbenchmark-dev)
+          xvfb xauth sox espeak-ng libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

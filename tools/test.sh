@@ -32,3 +32,12 @@ bash tools/setup.sh build-asan -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCHMARKS=OFF 
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan -E 'DemoDataSet\.MakingItAgainGivesTheSameBytes|Scenario|^Countryside\.'
+
+# The fuzz targets under libFuzzer (clang, installed by the set-up above),
+# with AddressSanitizer and UBSan: each fuzzes for a short bounded time from
+# its seed corpus.  Only the targets are built.
+cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DVARNHOLD_FUZZ=ON -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" >/dev/null
+cmake --build build-fuzz -j "$JOBS" --target fuzz_targets
+ASAN_OPTIONS=detect_leaks=0 run_suite build-fuzz -R '_fuzz$'

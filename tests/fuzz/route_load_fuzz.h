@@ -1,5 +1,5 @@
-// The route-load fuzz target's input format, shared by the target and its
-// standalone driver: five little-endian uint16 lengths (0xFFFF = the file
+// The route-load fuzz target's input format, shared by the target and the
+// seed writer: five little-endian uint16 lengths (0xFFFF = the file
 // is missing), then the five files' bytes one after another.  Lengths past
 // the end of the input are cut short.
 #pragma once

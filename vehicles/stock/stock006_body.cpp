@@ -127,7 +127,7 @@ void GangwayLining(VertexSink& out)
 }
 void GangwayPlate(VertexSink& out)
 {
-    const float z = GANGWAY_FAR_Z;
+    constexpr float z = GANGWAY_FAR_Z;
     static constexpr VertexRow rows[6] = {
         {-0.07f, 0.12f, z, NZ_POS, 0.7725f, 0.8579f},  {0.07f, 0.12f, z, NZ_POS, 0.7246f, 0.8579f},
         {-0.07f, 0.357f, z, NZ_POS, 0.7725f, 0.6848f}, {0.07f, 0.357f, z, NZ_POS, 0.7246f, 0.6848f},
