@@ -70,7 +70,7 @@ FakeDirect3D& Adapters()
 void CheckRanges(const ConfigRecord& c, const char* when)
 {
     const bool inRange = c.gammaLevel >= kGammaLevelMin && c.gammaLevel <= kGammaLevelMax &&
-                         c.drawDistance >= kDrawDistanceMin && c.drawDistance <= kDrawDistanceMax &&
+                         c.drawDistance >= MIN_DRAW_DISTANCE_SETTING && c.drawDistance <= MAX_DRAW_DISTANCE &&
                          c.smokeParticles >= kSmokeParticlesMin && c.smokeParticles <= kSmokeParticlesMax &&
                          c.vapourParticles >= kVapourParticlesMin && c.vapourParticles <= kVapourParticlesMax &&
                          (c.windowed == 0 || c.windowed == 1) &&
