@@ -33,6 +33,11 @@ void ResetTrainSoundChannels()
     }
 }
 
+void ClearTrainSoundChannels()
+{
+    channels = TrainSoundChannels{};
+}
+
 void RequestSound(int32_t train, int32_t channel, int32_t value)
 {
     if (train < 0 || train >= TRAIN_COUNT) {

@@ -62,6 +62,11 @@ const TrainSoundChannels& GetTrainSoundChannels();
 // silent, PITCH_ROLLING 22000 Hz; the other frequencies keep their values.
 void ResetTrainSoundChannels();
 
+// Every channel back to its state at program start: the frequencies that
+// carry over between frames to 0 (the buffers' own rate), no click sounds.
+// For test fixtures, which share one program's module state.
+void ClearTrainSoundChannels();
+
 // A vehicle's request.  Volume channels (0 to 7) are clamped to -10000..0
 // and keep the loudest request of the frame; frequency channels (100 to 104)
 // keep the last.  Other channels, and trains outside 0..4, are ignored.

@@ -67,6 +67,12 @@ struct ApplicationRun : ::testing::Test {
     std::unique_ptr<ObservedApplication> app = std::make_unique<ObservedApplication>();
     void SetUp() override
     {
+        // The thread's message queue outlives a test: a quit posted by an
+        // earlier test's close, with no loop left to take it, would end this
+        // test's loop at once.
+        MSG left{};
+        while (PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE)) {
+        }
         boxes.clear();
         SetMessageBoxHook(RecordBox);
         SelectDeviceBackEnd(DeviceBackEnd::Recording);

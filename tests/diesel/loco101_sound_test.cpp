@@ -106,15 +106,36 @@ TEST_F(Loco101Sound, BrakeSquealFollowsSpeedAndFadesWhileStanding)
     EXPECT_EQ(Loco().brake1Volume, -232);
     EXPECT_EQ(Loco().brake2Volume, -10000);
 
-    // Standing: 50 less every frame, whatever the frame time.
+    // Standing: 50 less every frame, whatever the frame time, down to
+    // silence, where they rest.
     train.speed = 0;
     for (float dt : {0.01f, 0.25f}) {
         ResetTrainSoundChannels();
         Update(dt);
     }
     EXPECT_EQ(Loco().brake1Volume, -332);
-    EXPECT_EQ(Loco().brake2Volume, -10100);
+    EXPECT_EQ(Loco().brake2Volume, -10000);
     EXPECT_EQ(Volume(SOUND_ROW_BRAKE1), -332);
+    for (int frame = 3; frame <= 200; ++frame) Update();
+    EXPECT_EQ(Loco().brake1Volume, -10000);
+}
+
+// Levels left far below silence, as days at rest once left them: the
+// distance term must not take them past the integer's end to full.
+TEST_F(Loco101Sound, BrakeLevelsNearTheIntegerLimitStaySilent)
+{
+    listener.lateral = 3;  // A = -150
+    for (int32_t stored : {INT32_MIN, INT32_MIN + 10, INT32_MIN + 60, -10001}) {
+        SCOPED_TRACE(stored);
+        Loco().brake1Volume = stored;
+        Loco().brake2Volume = stored;
+        ResetTrainSoundChannels();
+        Update();
+        EXPECT_EQ(Loco().brake1Volume, -10000);
+        EXPECT_EQ(Loco().brake2Volume, -10000);
+        EXPECT_EQ(Volume(SOUND_ROW_BRAKE1), -10000);
+        EXPECT_EQ(Volume(SOUND_ROW_BRAKE2), -10000);
+    }
 }
 
 TEST_F(Loco101Sound, DopplerPitchAheadBehindAndWithinTheListenersSection)
@@ -234,6 +255,18 @@ TEST_F(Loco101Sound, RailJointsClickNearTheListener)
     Update();
     EXPECT_TRUE(BufferPlaying(Loco().trackSound2));
     EXPECT_EQ(BufferVolume(Loco().trackSound2), -10000);
+}
+
+// A locomotive left standing on rail joints near the listener: its counters
+// stop short of wrapping round to 1, which would click again.
+TEST_F(Loco101Sound, JointCountersStopBeforeWrapping)
+{
+    for (VehiclePlacement& p : Loco().placements) p.section = 400;
+    for (int32_t& counter : Loco().jointCounters) counter = INT32_MAX;
+    Update();
+    for (int k = 0; k < LOCO101_AXLES; ++k) EXPECT_EQ(Loco().jointCounters[k], INT32_MAX);
+    EXPECT_FALSE(BufferPlaying(Loco().trackSound1));
+    EXPECT_FALSE(BufferPlaying(Loco().trackSound2));
 }
 
 TEST_F(Loco101Sound, TwoLocomotivesKeepTheLouderLevelAndTheLaterPitch)

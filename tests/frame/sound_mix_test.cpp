@@ -73,6 +73,7 @@ struct MixRig {
 
 TEST(ApplyTrainSoundChannels, RowsAndOrderPerBuffer)
 {
+    ClearTrainSoundChannels();  // the first frame: no pitch carried over from other tests
     ResetTrainSoundChannels();
     // A steam locomotive and two coaches of train 1: the loudest coach wins.
     RequestSound(1, SOUND_STEAM, -300);

@@ -137,17 +137,34 @@ TEST_F(Loco001Sound, BrakeSquealLevels)
         EXPECT_EQ(Volume(SOUND_ROW_BRAKE1), c.brake1);
         EXPECT_EQ(Volume(SOUND_ROW_BRAKE2), c.brake2);
     }
-    // Standing: both fall 50 a frame with no floor; the requests stay silent.
+    // Standing: both fall 50 a frame down to silence, and rest there.
     train.speed = 0;
-    for (int frame = 1; frame <= 200; ++frame) Update();
-    EXPECT_EQ(loco->brake1Volume, -232 - 200 * 50);
-    EXPECT_EQ(loco->brake2Volume, -10000 - 200 * 50);
+    Update();
+    EXPECT_EQ(loco->brake1Volume, -232 - 50);
+    EXPECT_EQ(loco->brake2Volume, -10000);
+    EXPECT_EQ(Volume(SOUND_ROW_BRAKE1), -232 - 50);
+    for (int frame = 2; frame <= 200; ++frame) Update();
+    EXPECT_EQ(loco->brake1Volume, -10000);
+    EXPECT_EQ(loco->brake2Volume, -10000);
     EXPECT_EQ(Volume(SOUND_ROW_BRAKE1), -10000);
     EXPECT_EQ(Volume(SOUND_ROW_BRAKE2), -10000);
-    // Held short of wrapping round to full after days at rest.
-    loco->brake1Volume = INT32_MIN + 10;
-    Update();
-    EXPECT_LT(loco->brake1Volume, -10000);
+}
+
+// Levels left far below silence, as days at rest once left them: the
+// distance term must not take them past the integer's end to full.
+TEST_F(Loco001Sound, BrakeLevelsNearTheIntegerLimitStaySilent)
+{
+    listener.lateral = 3;  // J = -150
+    for (int32_t stored : {INT32_MIN, INT32_MIN + 10, INT32_MIN + 60, -10001}) {
+        SCOPED_TRACE(stored);
+        loco->brake1Volume = stored;
+        loco->brake2Volume = stored;
+        Update();
+        EXPECT_EQ(loco->brake1Volume, -10000);
+        EXPECT_EQ(loco->brake2Volume, -10000);
+        EXPECT_EQ(Volume(SOUND_ROW_BRAKE1), -10000);
+        EXPECT_EQ(Volume(SOUND_ROW_BRAKE2), -10000);
+    }
 }
 
 TEST_F(Loco001Sound, DopplerPitch)

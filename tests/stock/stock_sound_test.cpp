@@ -76,22 +76,40 @@ TEST_F(StockSound, RollingNoiseAndSquealsFollowSpeedAndBrake)
     }
 }
 
-TEST_F(StockSound, StandingSquealsKeepFallingBelowSilence)
+TEST_F(StockSound, StandingSquealsFallToSilenceAndRest)
 {
     train.trainPipe = 1.0f;
+    train.speed = 30.0f;
+    Update();
+    train.speed = 0.0f;
+    ResetTrainSoundChannels();
     Update();
     EXPECT_EQ(Volume(SOUND_ROW_COACH), -4750);
-    EXPECT_EQ(stockStatics[0].brake1Volume[3], -10050);
-    EXPECT_EQ(stockStatics[0].brake2Volume[3], -10050);
-    EXPECT_EQ(Volume(SOUND_ROW_BRAKE1), -10000);  // clamped by the request
+    EXPECT_EQ(stockStatics[0].brake1Volume[3], -232 - 50);
+    EXPECT_EQ(stockStatics[0].brake2Volume[3], -10000);
+    EXPECT_EQ(Volume(SOUND_ROW_BRAKE1), -232 - 50);
     EXPECT_EQ(Volume(SOUND_ROW_BRAKE2), -10000);
-    Update();
-    EXPECT_EQ(stockStatics[0].brake1Volume[3], -10100);
+    for (int update = 2; update <= 200; ++update) Update();
+    EXPECT_EQ(stockStatics[0].brake1Volume[3], -10000);
+    EXPECT_EQ(stockStatics[0].brake2Volume[3], -10000);
+}
 
-    // They stop before they could wrap round to loud.
-    stockStatics[0].brake1Volume[3] = INT32_MIN + 10;
-    Update();
-    EXPECT_EQ(stockStatics[0].brake1Volume[3], INT32_MIN + 10);
+// Levels left far below silence, as days at rest once left them: the
+// distance term must not take them past the integer's end to loud.
+TEST_F(StockSound, SquealsNearTheIntegerLimitStaySilent)
+{
+    listener.lateral = 3.0f;  // D = -150
+    for (int32_t stored : {INT32_MIN, INT32_MIN + 10, INT32_MIN + 60, -10001}) {
+        SCOPED_TRACE(stored);
+        stockStatics[0].brake1Volume[3] = stored;
+        stockStatics[0].brake2Volume[3] = stored;
+        ResetTrainSoundChannels();
+        Update();
+        EXPECT_EQ(stockStatics[0].brake1Volume[3], -10000);
+        EXPECT_EQ(stockStatics[0].brake2Volume[3], -10000);
+        EXPECT_EQ(Volume(SOUND_ROW_BRAKE1), -10000);
+        EXPECT_EQ(Volume(SOUND_ROW_BRAKE2), -10000);
+    }
 }
 
 TEST_F(StockSound, DistanceFromTheListenerSoftensEveryLevel)

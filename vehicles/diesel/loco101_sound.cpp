@@ -40,13 +40,21 @@ Levels EngineLevels(int32_t a, int32_t k, bool inCab)
     return Levels{d1 - 500, d2 - 500, 2 * a + k - 1500};
 }
 
+// A level fades while the locomotive stands.  Below silence is silence, so
+// it rests there: a level that kept falling would in time overflow, with the
+// distance term added, and wrap round to full.
+int32_t Fade(int32_t level)
+{
+    return level > SILENT + BRAKE_FADE ? level - BRAKE_FADE : SILENT;
+}
+
 // The brake squeal of both channels, kept by the instance.  A standing
 // locomotive lets both fade by a fixed step per frame.
 void BrakeLevels(Loco101Instance& loco, float d, float trainPipe)
 {
     if (d == 0) {
-        loco.brake1Volume -= BRAKE_FADE;
-        loco.brake2Volume -= BRAKE_FADE;
+        loco.brake1Volume = Fade(loco.brake1Volume);
+        loco.brake2Volume = Fade(loco.brake2Volume);
         return;
     }
     const float p = 5000.0f * std::log10(100.0f * trainPipe + 1.0f);
@@ -130,7 +138,12 @@ void RailJoints(Loco101Instance& loco, const TrainState& train, SoundListener li
     const int32_t distance = std::abs(listener.section - c);
     for (int k = 0; k < LOCO101_AXLES; ++k) {
         int32_t& counter = loco.jointCounters[k];
-        counter = (loco.placements[AXLE_POINTS[k]].section & 3) == 0 ? counter + 1 : 0;
+        // Only 1 (just arrived) matters: the count stops before it could
+        // wrap round to 1 on a locomotive standing on a joint.
+        if ((loco.placements[AXLE_POINTS[k]].section & 3) != 0)
+            counter = 0;
+        else if (counter < INT32_MAX)
+            counter += 1;
     }
     const float s = std::fabs(train.speed);
     const int32_t near = -100 * std::abs(Trunc(listener.height)) - 100 * std::abs(Trunc(listener.lateral)) -

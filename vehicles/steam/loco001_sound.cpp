@@ -109,11 +109,12 @@ void PlayOnce(IDirectSoundBuffer8* buffer)
     if (buffer) buffer->Play(0, 0, 0);
 }
 
-// A level falls without a floor while the train stands; held short of the
-// integer's end so that it never wraps round to full.
+// A level fades while the train stands.  Below silence is silence, so it
+// rests there: a level that kept falling would in time overflow, with the
+// distance term added, and wrap round to full.
 int32_t Fade(int32_t level, int32_t step)
 {
-    return level > INT32_MIN + step ? level - step : level;
+    return level > SOUND_SILENT + step ? level - step : SOUND_SILENT;
 }
 
 int32_t SteamLevel(const TrainState& train, float h)

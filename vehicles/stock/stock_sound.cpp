@@ -5,7 +5,6 @@
 // conversions to integers truncate toward zero.
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "trains/sound_channels.h"
 #include "vehicles/stock/stock_type.h"
@@ -37,10 +36,12 @@ double SpeedTerm(float s) { return std::log10(100.0f * s / LOUDEST_SPEED + 1.0f)
 
 int32_t AbsTrunc(float x) { return std::abs(static_cast<int32_t>(x)); }
 
-// A squeal level that stops falling before it could wrap.
+// A squeal level falling while the vehicle stands.  Below silence is
+// silence, so it rests there: a level that kept falling would in time
+// overflow, with the distance term added, and wrap round to loud.
 int32_t Decay(int32_t level)
 {
-    return level > std::numeric_limits<int32_t>::min() + SQUEAL_DECAY ? level - SQUEAL_DECAY : level;
+    return level > SOUND_SILENT + SQUEAL_DECAY ? level - SQUEAL_DECAY : SOUND_SILENT;
 }
 
 // The Doppler frequency of a body at section c, fraction f (measured from
