@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/sim_application.h"
-#include "app/speech_buffers.h"
+#include "core/speech_buffers.h"
 #include "app/sound_mix.h"
-#include "app/speech_buffers.h"
+#include "core/speech_buffers.h"
 #include "app/views_cameras.h"
 #include "route/track_pose.h"
 #include "trains/built_in_trains.h"

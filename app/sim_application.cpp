@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "app/result_codes.h"
+#include "core/horizon.h"
+#include "core/result_codes.h"
 #include "platform/d3dx8.h"
 
 namespace {
@@ -52,6 +53,11 @@ SimApplication::~SimApplication()
     // Releases nothing (the interfaces go at the window's close); only the
     // track services stop reading this object.
     if (BoundTrackRoute() == &route) BindTrackTables(nullptr, nullptr);
+}
+
+void SimApplication::SetHorizonHeight(float y)
+{
+    ::SetHorizonHeight(scene.horizonFanBuffer, y);
 }
 
 HRESULT SimApplication::InitOnce()

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "app/frame_records.h"
+#include "core/frame_records.h"
 #include "platform/d3dx8.h"
 #include "trains/vehicle_state.h"
 

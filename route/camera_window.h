@@ -11,7 +11,7 @@
 
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 #include "route/track_pose.h"
 
 constexpr int32_t MIN_DRAW_DISTANCE = 50;   // the trackside strips reach 49 entries each side

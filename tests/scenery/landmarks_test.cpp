@@ -2,7 +2,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "tests/scenery/scenery_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "app/object_selection.h"
-#include "app/random.h"
+#include "core/random.h"
 #include "app/sim_application.h"
 #include "scenery/object_draw.h"
 #include "tests/route/route_test_files.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "platform/d3dx8.h"
 #include "tests/steam/loco001_fixture.h"
 #include "vehicles/particles.h"

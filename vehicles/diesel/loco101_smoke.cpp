@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "platform/d3dx8.h"
 #include "vehicles/diesel/loco101.h"
 #include "vehicles/diesel/loco101_state.h"

@@ -8,7 +8,7 @@
 
 #include <span>
 
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 
 // The program's single-precision pi (float bits 0x40490FDA), one step below
 // the nearest float to pi; ring angles and wraps depend on this exact value.

@@ -6,10 +6,10 @@
 // drawing places each ring at its anchor after all vehicles.
 #include <cmath>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
-#include "vehicles/matrix_shorthands.h"
+#include "core/matrix_shorthands.h"
 
 namespace {
 

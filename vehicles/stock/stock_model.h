@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 
 namespace rolling_stock {
 

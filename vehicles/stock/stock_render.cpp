@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "platform/d3dx8.h"
-#include "vehicles/matrix_shorthands.h"
+#include "core/matrix_shorthands.h"
 #include "vehicles/stock/stock_type.h"
 
 namespace rolling_stock {

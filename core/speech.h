@@ -43,7 +43,7 @@ struct SpeechQueue {
 SpeechQueue& GetSpeechQueue();
 
 // Queues one word.  Word 12, "speechoff", first cuts the queue back to the
-// word already started (CutSpeechQueue, app/speech_buffers.h), so it is
+// word already started (CutSpeechQueue, core/speech_buffers.h), so it is
 // the next word heard.
 void SayWord(int32_t word);
 // Queues the digits of an integer, up to four ("minus" first when negative;

@@ -2,7 +2,11 @@
 // may call.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/d3d8.h"
+
+constexpr int32_t HORIZON_FAN_VERTICES = 14;  // centre and 13 rim points, the last closing the fan
 
 // Sets y of all 14 vertices of the horizon fan, centre included, to y
 // (world units).  x, z, normals and texture coordinates are kept.  A buffer

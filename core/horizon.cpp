@@ -1,7 +1,6 @@
-#include "app/horizon.h"
+#include "core/horizon.h"
 
-#include "app/scene_geometry.h"
-#include "app/sim_application.h"
+#include "core/scene_vertex.h"
 
 void SetHorizonHeight(IDirect3DVertexBuffer8* horizonFan, float y)
 {
@@ -17,9 +16,4 @@ D3DMATRIX MakeIdentityMatrix(D3DMATRIX)
     D3DMATRIX identity{};
     identity._11 = identity._22 = identity._33 = identity._44 = 1.0f;
     return identity;
-}
-
-void SimApplication::SetHorizonHeight(float y)
-{
-    ::SetHorizonHeight(scene.horizonFanBuffer, y);
 }
