@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "core/random.h"
+#include "app/frame_update.h"
 #include "app/sim_application.h"
 #include "core/speech.h"
 #include "route/camera_window.h"
 #include "route/track_pose.h"
 #include "trains/cab_controls.h"
-#include "trains/built_in_trains.h"
 
 namespace {
 CameraRig StartRig()
