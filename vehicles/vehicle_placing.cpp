@@ -1,5 +1,6 @@
 #include "vehicles/vehicle_placing.h"
 
+#include "route/camera_window.h"
 #include "trains/train_state.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
 #include "platform/test_hooks.h"
+#include "route/camera_window.h"
 #include "route/track_pose.h"
 #include "tests/common/device_fixture.h"
 #include "core/matrix_shorthands.h"

@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "platform/d3dx8.h"
+#include "route/camera_window.h"
 #include "tests/steam/loco001_fixture.h"
 #include "vehicles/particles.h"
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/random.h"
+#include "route/camera_window.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
 #include "core/matrix_shorthands.h"

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "platform/d3dx8.h"
+#include "route/camera_window.h"
 #include "core/matrix_shorthands.h"
 #include "vehicles/stock/stock_type.h"
 
