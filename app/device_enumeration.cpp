@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "app/window_device_host.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // rasterizer of adapter 0), reset, switching between a window and full
 // screen, the fall-back to a device that can run in a window, and the
 // tear-down at the window's close.
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "app/window_device_host.h"
 
 HRESULT WindowDeviceHost::ApplyWindowStyle()

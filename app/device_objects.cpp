@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/sim_application.h"
-#include "app/speech_buffers.h"
 #include "core/angles.h"
+#include "core/speech_buffers.h"
 #include "platform/d3dx8.h"
 #include "scenery/landmarks.h"
 #include "scenery/objects.h"

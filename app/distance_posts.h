@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 
 constexpr int32_t POST_SPACING = 55;           // sections: half a kilometre
 constexpr int32_t POST_LANE = 4;               // a track code on this lane suppresses the post

@@ -5,7 +5,7 @@
 #include "app/distance_posts.h"
 #include "app/object_selection.h"
 #include "app/particle_order.h"
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 #include "app/sim_application.h"
 #include "route/camera_window.h"
 #include "route/track_drawing.h"

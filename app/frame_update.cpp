@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "app/sim_application.h"
-#include "app/speech_buffers.h"
+#include "core/speech_buffers.h"
 #include "app/sound_mix.h"
-#include "app/speech_buffers.h"
+#include "core/speech_buffers.h"
 #include "app/views_cameras.h"
 #include "route/track_pose.h"
-#include "trains/built_in_trains.h"
 #include "trains/train_driving.h"
 #include "trains/train_dynamics.h"
 #include "trains/train_ticks.h"
@@ -52,24 +51,6 @@ bool WouldLeaveRoute(const TrainState& train, const VehicleState slots[VEHICLE_S
     const float step = train.speed * SECTIONS_PER_SECOND_PER_MPH * timeStep;
     const float reached = static_cast<float>(lead.section) + lead.fraction + step;
     return reached < 0.0f || reached >= static_cast<float>(ROUTE_SECTIONS);
-}
-
-// Lays every vehicle of one train from its leading end in the direction of
-// travel, handing each coupling end on to the next vehicle.
-void LayOutTrain(const TrainState& train, VehicleState slots[VEHICLE_SLOTS], float timeStep)
-{
-    if (train.speed < 0.0f) {
-        const int32_t last = LastOccupiedSlot(slots);
-        for (int32_t s = last; s >= 0; --s) {
-            slots[s] = LayVehicleOnTrack(train, slots[s], timeStep);
-            if (s > 0) slots[s - 1].tailEnd = slots[s].headEnd;
-        }
-        return;
-    }
-    for (int32_t s = 0; s < VEHICLE_SLOTS && Occupied(slots[s]); ++s) {
-        slots[s] = LayVehicleOnTrack(train, slots[s], timeStep);
-        if (s + 1 < VEHICLE_SLOTS && Occupied(slots[s + 1])) slots[s + 1].headEnd = slots[s].tailEnd;
-    }
 }
 
 void UpdateEmitters(SimApplication& app, float cameraYaw)
@@ -195,6 +176,48 @@ int32_t CheckVehicleBufferStop(int32_t type, int32_t instance)
     case VEHICLE_STOCK007: return CheckStock007BufferStop(instance);
     default: return BUFFER_STOP_NONE;
     }
+}
+
+VehicleState LayVehicleOnTrack(TrainState train, VehicleState vehicle, float timeStep)
+{
+    switch (vehicle.type) {
+    case VEHICLE_LOCO001: return LayLoco001OnTrack(train, vehicle, timeStep);
+    case VEHICLE_LOCO101: return LayLoco101OnTrack(train, vehicle, timeStep);
+    case VEHICLE_STOCK001: return LayStock001OnTrack(train, vehicle, timeStep);
+    case VEHICLE_STOCK002: return LayStock002OnTrack(train, vehicle, timeStep);
+    case VEHICLE_STOCK003: return LayStock003OnTrack(train, vehicle, timeStep);
+    case VEHICLE_STOCK004: return LayStock004OnTrack(train, vehicle, timeStep);
+    case VEHICLE_STOCK005: return LayStock005OnTrack(train, vehicle, timeStep);
+    case VEHICLE_STOCK006: return LayStock006OnTrack(train, vehicle, timeStep);
+    case VEHICLE_STOCK007: return LayStock007OnTrack(train, vehicle, timeStep);
+    case VEHICLE_NONE:
+    default: return vehicle;  // no module lays it
+    }
+}
+
+void LayOutTrain(const TrainState& train, VehicleState slots[VEHICLE_SLOTS], float timeStep)
+{
+    if (train.speed < 0.0f) {
+        const int32_t last = LastOccupiedSlot(slots);
+        for (int32_t s = last; s >= 0; --s) {
+            slots[s] = LayVehicleOnTrack(train, slots[s], timeStep);
+            if (s > 0) slots[s - 1].tailEnd = slots[s].headEnd;
+        }
+        return;
+    }
+    for (int32_t s = 0; s < VEHICLE_SLOTS && Occupied(slots[s]); ++s) {
+        slots[s] = LayVehicleOnTrack(train, slots[s], timeStep);
+        if (s + 1 < VEHICLE_SLOTS && Occupied(slots[s + 1])) slots[s + 1].headEnd = slots[s].tailEnd;
+    }
+}
+
+TrainState SelectDrivenVehicle(TrainState train, VehicleState vehicle)
+{
+    train.drivenInstance = vehicle.instance;
+    train.drivenOrientation = vehicle.orientation;
+    train.drivenType = vehicle.type;
+    if (train.drivenType == VEHICLE_LOCO001) train.lastBeat = GetLoco001ExhaustBeat(train.drivenInstance);
+    return train;
 }
 
 HRESULT SimApplication::UpdateFrame()

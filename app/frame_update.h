@@ -44,3 +44,15 @@ void CheckBufferStops(SimApplication& app);
 
 // The type's buffer-stop check; BUFFER_STOP_NONE for any other type.
 int32_t CheckVehicleBufferStop(int32_t type, int32_t instance);
+
+// The lay-out operation of the vehicle's type; an empty slot or an unknown
+// type comes back unchanged.
+VehicleState LayVehicleOnTrack(TrainState train, VehicleState vehicle, float timeStep);
+
+// Lays every vehicle of one train from its leading end in the direction of
+// travel, handing each coupling end on to the next vehicle.
+void LayOutTrain(const TrainState& train, VehicleState slots[VEHICLE_SLOTS], float timeStep);
+
+// The train with `vehicle` as its driven vehicle: its instance, orientation
+// and type, and for a steam locomotive its last exhaust beat.
+TrainState SelectDrivenVehicle(TrainState train, VehicleState vehicle);

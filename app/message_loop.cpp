@@ -1,6 +1,6 @@
 // The window procedure, the message loop with its idle frame, and the
 // nesting pause.  Everything runs on the one thread that pumps messages.
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "app/window_device_host.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/overlays.h"
 
-#include "app/horizon.h"
-#include "app/scene_vertex.h"
+#include "core/horizon.h"
+#include "core/scene_vertex.h"
 #include "app/sim_application.h"
 
 namespace {

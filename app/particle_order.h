@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/frame_records.h"
+#include "core/frame_records.h"
 
 constexpr int32_t PARTICLE_DRAW_CAPACITY = 25;  // locomotives per frame
 

@@ -13,11 +13,12 @@
 #include <cstdint>
 
 #include "app/scene_resources.h"
-#include "app/scene_vertex.h"
+#include "core/horizon.h"
+#include "core/scene_vertex.h"
 
 constexpr float SKY_RADIUS = 8999.0f;              // bottom ring of the sky and rim of the horizon
 constexpr int32_t SKY_QUAD_VERTICES = 4;
-constexpr int32_t HORIZON_FAN_VERTICES = 14;       // centre and 13 rim points, the last closing the fan
+// HORIZON_FAN_VERTICES: core/horizon.h.
 // Terrain, earth patch and trackside sizes: route/camera_window.h.
 constexpr int32_t TILE_LAYER_BUFFER_VERTICES[TILE_LAYER_BUFFERS] = {8, 4, 4};  // layers C, A, B
 constexpr int32_t DISTANCE_POST_VERTICES[DISTANCE_POST_PARTS] = {6, 8, 8, 8, 12, 12, 24, 36, 3};

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/loaders.h"
-#include "app/result_codes.h"
+#include "core/loaders.h"
+#include "core/result_codes.h"
 #include "app/scene_geometry.h"
 #include "app/sim_application.h"
 #include "route/route_files.h"

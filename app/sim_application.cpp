@@ -2,8 +2,11 @@
 
 #include <cstring>
 
-#include "app/result_codes.h"
+#include "app/frame_update.h"
+#include "core/horizon.h"
+#include "core/result_codes.h"
 #include "platform/d3dx8.h"
+#include "trains/built_in_trains.h"
 
 namespace {
 constexpr const char* kWindowTitle = "Varnhold Release 1.0 Safe Mode";
@@ -52,6 +55,19 @@ SimApplication::~SimApplication()
     // Releases nothing (the interfaces go at the window's close); only the
     // track services stop reading this object.
     if (BoundTrackRoute() == &route) BindTrackTables(nullptr, nullptr);
+}
+
+void SimApplication::BuildInitialTrains()
+{
+    MakeBuiltInTrains(trains, vehicles);
+    // Nothing moves yet: each train is laid forward from slot 0's start.
+    for (int32_t t = 0; t < TRAIN_COUNT; ++t) LayOutTrain(trains[t], vehicles[t], 0.0f);
+    trains[0] = SelectDrivenVehicle(trains[0], vehicles[0][0]);
+}
+
+void SimApplication::SetHorizonHeight(float y)
+{
+    ::SetHorizonHeight(scene.horizonFanBuffer, y);
 }
 
 HRESULT SimApplication::InitOnce()

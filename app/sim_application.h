@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "app/frame_records.h"
+#include "core/frame_records.h"
 #include "app/scene_resources.h"
 #include "app/window_device_host.h"
 #include "platform/d3d8.h"

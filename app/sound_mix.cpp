@@ -1,6 +1,6 @@
 #include "app/sound_mix.h"
 
-#include "app/frame_records.h"
+#include "core/frame_records.h"
 #include "app/sim_application.h"
 #include "app/views_cameras.h"
 #include "vehicles/diesel/loco101.h"

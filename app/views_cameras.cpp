@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/random.h"
+#include "core/random.h"
+#include "app/frame_update.h"
 #include "app/sim_application.h"
-#include "app/speech.h"
+#include "core/speech.h"
 #include "route/camera_window.h"
 #include "route/track_pose.h"
 #include "trains/cab_controls.h"
-#include "trains/built_in_trains.h"
 
 namespace {
 CameraRig StartRig()

@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "app/frame_records.h"
 #include "core/angles.h"
+#include "core/frame_records.h"
 #include "platform/d3dx8.h"
 #include "trains/vehicle_state.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "platform/d3d8.h"
 
 WindowDeviceHost* hostInstance = nullptr;

@@ -248,3 +248,23 @@ HRESULT BuildCameraWindow(ViewState camera, int32_t drawDistance, float sunShado
     if (SUCCEEDED(hr)) hr = WriteTracksideShadow(*window, n, true, shadowLength, patches[TRACKSIDE_SHADOW_HIGH]);
     return hr;
 }
+
+D3DXVECTOR3 ComputeLanePoint(ViewState q)
+{
+    const CameraWindow* bound = BoundCameraWindow();
+    if (bound == nullptr) return D3DXVECTOR3(0.0f, 0.0f, 0.0f);
+    const CameraWindow& window = *bound;
+    const int32_t lane = std::clamp(q.lane, 0, TRACK_LANES - 1);
+    const int32_t entry = std::clamp(q.section, 0, WINDOW_ENTRIES - 2);
+    // Lane L's band runs from half-row 17 + L to 18 + L (8.5 + 0.5 L to 9 + 0.5 L rows).
+    const int32_t lower = 2 * WINDOW_TRACKBED_FIRST_ROW + 1 + lane;
+    D3DXVECTOR3 m[2];
+    for (int32_t k = 0; k < 2; ++k) {
+        const D3DXVECTOR3 a = WindowHalfRowPoint(window, lower, entry + k);
+        const D3DXVECTOR3 b = WindowHalfRowPoint(window, lower + 1, entry + k);
+        m[k] = D3DXVECTOR3((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f);
+    }
+    const float f = q.fraction;
+    return D3DXVECTOR3(m[0].x + (m[1].x - m[0].x) * f, m[0].y + (m[1].y - m[0].y) * f,
+                       m[0].z + (m[1].z - m[0].z) * f);
+}

@@ -12,7 +12,7 @@
 #include "core/draw_distance.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 #include "route/track_pose.h"
 
 constexpr int32_t WINDOW_ROWS = 21;         // row q lies q - 10 units across from the centre line
@@ -74,3 +74,10 @@ SceneVertex* LockSceneVertices(IDirect3DVertexBuffer8* buffer, int32_t count);
 // x and z come from the grid, y from the track bed, so h runs from 16
 // (grid row 8) to 24 (grid row 12).
 D3DXVECTOR3 WindowHalfRowPoint(const CameraWindow& window, int32_t halfRow, int32_t entry);
+
+// The point of lane q.lane at window entry q.section and fraction
+// q.fraction, in window coordinates: x and z relative to the camera in
+// plan, y absolute.  Other fields of q are ignored.  Lanes are held to 0..5
+// and entries to the window's capacity; callers skip points outside the
+// window of this frame.
+D3DXVECTOR3 ComputeLanePoint(ViewState q);

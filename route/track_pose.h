@@ -1,7 +1,8 @@
-// Track positions, placements on the six lanes, and the three track
-// services every vehicle module, cab view and camera uses: the pose of a
-// placed point, the length of a lane through a section, and the 3-D point
-// of a lane position in the current camera window.
+// Track positions, placements on the six lanes, and the track services
+// every vehicle module, cab view and camera uses: the pose of a placed
+// point and the length of a lane through a section.  The 3-D point of a
+// lane position is read from the camera window (route/camera_window.h),
+// which is laid from these services.
 //
 // Plan axes are x and z with y up.  At heading h the direction of
 // increasing sections is (-sin h, cos h) in (x, z) and the lateral axis,
@@ -91,10 +92,3 @@ VehiclePlacement ComputeTrackPose(VehiclePlacement placement);
 // (the centre line's is 1): a distance d along the lane within the section
 // is the fraction d / factor.  Any lane number, -1 and 6 included.
 float ComputeLaneLengthFactor(int32_t lane, int32_t section);
-
-// The point of lane q.lane at window entry q.section and fraction
-// q.fraction, in window coordinates: x and z relative to the camera in
-// plan, y absolute.  Other fields of q are ignored.  Lanes are held to 0..5
-// and entries to the window's capacity; callers skip points outside the
-// window of this frame.
-D3DXVECTOR3 ComputeLanePoint(ViewState q);

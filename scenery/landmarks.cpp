@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "app/horizon.h"
-#include "app/loaders.h"
-#include "app/result_codes.h"
+#include "core/horizon.h"
+#include "core/loaders.h"
+#include "core/result_codes.h"
 #include "scenery/landmark_meshes.h"
 
 using namespace scenery;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "route/camera_window.h"
 #include "route/route_objects.h"
 #include "route/track_pose.h"

@@ -2,18 +2,18 @@
 // writer for filling one buffer, buffer creation with the builders' result
 // codes, the matrix products of the placements, and drawing a whole buffer.
 // The angle constants are the program's (core/angles.h); texture loading,
-// releasing and the matrix shorthands are the vehicles'
-// (vehicles/device_objects.h, vehicles/matrix_shorthands.h).
+// releasing and the matrix shorthands are shared with the vehicles
+// (core/device_objects.h, core/matrix_shorthands.h).
 #pragma once
 
 #include <vector>
 
-#include "app/scene_vertex.h"
 #include "core/angles.h"
+#include "core/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
-#include "vehicles/device_objects.h"  // ReleaseOnce, LoadTextureTexOrDds
-#include "vehicles/matrix_shorthands.h"
+#include "core/device_objects.h"  // ReleaseOnce, LoadTextureTexOrDds
+#include "core/matrix_shorthands.h"
 
 namespace scenery {
 

@@ -2,10 +2,6 @@
 
 #include <map>
 
-#include "app/sim_application.h"
-#include "vehicles/diesel/loco101.h"
-#include "vehicles/steam/loco001.h"
-#include "vehicles/stock/stock.h"
 
 namespace {
 
@@ -103,39 +99,12 @@ const BuiltInTrain BUILT_IN_TRAINS[TRAIN_COUNT] = {
     MakeTrain(5, TrackPosition{8510, 0.0f}, kTrain4),
 };
 
-VehicleState LayVehicleOnTrack(TrainState train, VehicleState vehicle, float timeStep)
-{
-    switch (vehicle.type) {
-    case VEHICLE_LOCO001: return LayLoco001OnTrack(train, vehicle, timeStep);
-    case VEHICLE_LOCO101: return LayLoco101OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK001: return LayStock001OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK002: return LayStock002OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK003: return LayStock003OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK004: return LayStock004OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK005: return LayStock005OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK006: return LayStock006OnTrack(train, vehicle, timeStep);
-    case VEHICLE_STOCK007: return LayStock007OnTrack(train, vehicle, timeStep);
-    case VEHICLE_NONE:
-    default: return vehicle;  // no module lays it
-    }
-}
-
-TrainState SelectDrivenVehicle(TrainState train, VehicleState vehicle)
-{
-    train.drivenInstance = vehicle.instance;
-    train.drivenOrientation = vehicle.orientation;
-    train.drivenType = vehicle.type;
-    if (train.drivenType == VEHICLE_LOCO001) train.lastBeat = GetLoco001ExhaustBeat(train.drivenInstance);
-    return train;
-}
-
-void SimApplication::BuildInitialTrains()
+void MakeBuiltInTrains(TrainState trains[TRAIN_COUNT], VehicleState vehicles[TRAIN_COUNT][VEHICLE_SLOTS])
 {
     trains[0] = WithDrivingStart(trains[0], kSteamTrain);
     trains[1] = WithDrivingStart(trains[1], kDieselTrain);
     std::map<int32_t, int32_t> nextInstance;  // by type: instances count up across all trains in build order
     for (int32_t t = 0; t < TRAIN_COUNT; ++t) {
-        camera.selectedVehicle[t] = 0;
         const BuiltInTrain& made = BUILT_IN_TRAINS[t];
         int32_t vehicleCount = 0;
         for (int32_t r = 0; r < made.runCount; ++r) vehicleCount += made.runs[r].count;
@@ -146,14 +115,11 @@ void SimApplication::BuildInitialTrains()
                 VehicleState& vehicle = vehicles[t][slot];
                 vehicle.isFirst = slot == 0 ? 1 : 0;
                 vehicle.isLast = slot == vehicleCount - 1 ? 1 : 0;
-                // Coupled to the tail of the vehicle in front, as the lay-out pass chains a train.
-                vehicle.headEnd = slot == 0 ? made.start : vehicles[t][slot - 1].tailEnd;
+                if (slot == 0) vehicle.headEnd = made.start;
                 vehicle.type = made.runs[r].type;
                 vehicle.instance = nextInstance[vehicle.type]++;
                 vehicle.orientation = made.runs[r].orientation;
                 vehicle.pendingLane = made.lane;
-                vehicle = LayVehicleOnTrack(trains[t], vehicle, 0.0f);
-                if (t == 0 && slot == 0) trains[0] = SelectDrivenVehicle(trains[0], vehicle);
             }
         }
     }

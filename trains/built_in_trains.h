@@ -1,7 +1,6 @@
 // The five trains built into the program: their make-up, lanes and
-// starting places, laid on the track once when the application object is
-// constructed (SimApplication::BuildInitialTrains), and the choice of the
-// vehicle whose module data a train's driving logic reads.
+// starting places.  MakeBuiltInTrains fills the records it is given; the
+// caller lays the vehicles on the track once, at the start.
 #pragma once
 
 #include <cstdint>
@@ -26,10 +25,11 @@ struct BuiltInTrain {
 };
 extern const BuiltInTrain BUILT_IN_TRAINS[TRAIN_COUNT];
 
-// The lay-out operation of the vehicle's type; an empty slot or an unknown
-// type comes back unchanged.
-VehicleState LayVehicleOnTrack(TrainState train, VehicleState vehicle, float timeStep);
-
-// The train with `vehicle` as its driven vehicle: its instance, orientation
-// and type, and for a steam locomotive its last exhaust beat.
-TrainState SelectDrivenVehicle(TrainState train, VehicleState vehicle);
+// Fills the five trains and their vehicle slots: how trains 0 and 1 are
+// driven, and for every vehicle its type, instance (counted up per type
+// across the trains in build order), orientation, first and last flags and
+// the lane it is to take.  Slot 0's head end is the train's start; the
+// vehicles are not laid yet: laying a train from slot 0 couples each to
+// the tail end of the one in front.  Other fields and the slots after a
+// train's last vehicle are left as given.
+void MakeBuiltInTrains(TrainState trains[TRAIN_COUNT], VehicleState vehicles[TRAIN_COUNT][VEHICLE_SLOTS]);

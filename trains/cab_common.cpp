@@ -1,6 +1,6 @@
 #include "trains/cab_common.h"
 
-#include "app/speech.h"
+#include "core/speech.h"
 #include "trains/cab_controls.h"
 #include "trains/train_driving.h"
 

@@ -4,7 +4,7 @@
 // notch, and each accepted notch clicks.
 #include <algorithm>
 
-#include "app/speech.h"
+#include "core/speech.h"
 #include "trains/cab_common.h"
 #include "trains/cab_controls.h"
 #include "trains/sound_channels.h"

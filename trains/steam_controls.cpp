@@ -7,7 +7,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/speech.h"
+#include "core/speech.h"
 #include "trains/cab_common.h"
 #include "trains/cab_controls.h"
 #include "trains/sound_channels.h"

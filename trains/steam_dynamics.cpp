@@ -3,7 +3,7 @@
 // cylinders.  Speed in mph = 60 x velocity.
 #include <cmath>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "trains/dynamics_common.h"
 
 namespace {

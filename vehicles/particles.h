@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 
 // One particle, 72 bytes.  Positions and sizes in sections, in the ring's
 // own frame: origin at the plume's anchor, axes of the route frame turned

@@ -1,6 +1,7 @@
 #include "vehicles/vehicle_placing.h"
 
 #include "core/angles.h"
+#include "route/camera_window.h"
 #include "trains/train_state.h"
 
 TrackPosition WalkLaneForward(TrackPosition p, int32_t lane, float distance)

@@ -10,7 +10,7 @@
 #include "platform/d3dx8.h"
 #include "route/track_pose.h"
 #include "trains/vehicle_state.h"
-#include "vehicles/matrix_shorthands.h"
+#include "core/matrix_shorthands.h"
 
 // Steps by `distance` sections along lane `lane` (lane lengths from
 // ComputeLaneLengthFactor), crossing at most one section boundary; a

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/config_dialog.h"
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "app/sim_application.h"
 #include "platform/test_hooks.h"
 #include "run_folder.h"

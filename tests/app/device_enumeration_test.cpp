@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "app/window_device_host.h"
 #include "fake_direct3d.h"
 

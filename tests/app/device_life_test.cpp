@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/config_dialog.h"
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "app/window_device_host.h"
 #include "fake_direct3d.h"
 #include "platform/test_hooks.h"

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "tests/cab001/cab001_extents.h"
 #include "tests/cab001/cab001_fixture.h"
 

@@ -5,12 +5,12 @@
 #include <tuple>
 #include <vector>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "platform/d3dx8.h"
 #include "tests/cab001/cab001_fixture.h"
 #include "vehicles/steam/cab001_view_parts.h"
 #include "vehicles/steam/loco001_state.h"
-#include "vehicles/matrix_shorthands.h"
+#include "core/matrix_shorthands.h"
 
 namespace {
 

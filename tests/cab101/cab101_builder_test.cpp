@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "tests/cab101/cab101_extents.h"
 #include "tests/cab101/cab101_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "platform/d3dx8.h"
 #include "tests/cab101/cab101_fixture.h"
 #include "vehicles/diesel/loco101_state.h"
-#include "vehicles/matrix_shorthands.h"
+#include "core/matrix_shorthands.h"
 
 namespace {
 

@@ -14,14 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/scene_vertex.h"
 #include "core/angles.h"
+#include "core/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
 #include "platform/test_hooks.h"
+#include "route/camera_window.h"
 #include "route/track_pose.h"
 #include "tests/common/device_fixture.h"
-#include "vehicles/matrix_shorthands.h"
+#include "core/matrix_shorthands.h"
 
 // A slot the builder fills, with its buffer size in vertices.
 struct CabSlotSize {

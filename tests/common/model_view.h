@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/d3dx8.h"
 #include "platform/dsound.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/test_hooks.h"
 #include "tests/platform/d3d8_test_support.h"

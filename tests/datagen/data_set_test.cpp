@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loaders.h"
+#include "core/loaders.h"
 #include "platform/image.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "tests/diesel/loco101_fixture.h"
 #include "vehicles/diesel/loco101_parts.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loaders.h"
+#include "core/loaders.h"
 #include "platform/d3dx8.h"
 #include "platform/image.h"
 #include "platform/resources.h"

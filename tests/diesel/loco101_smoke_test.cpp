@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "platform/d3dx8.h"
 #include "tests/diesel/loco101_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/frame_update.h"
 #include "app/sim_application.h"
-#include "app/speech.h"
+#include "core/speech.h"
 #include "app/views_cameras.h"
 #include "platform/test_hooks.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_records.h"
+#include "core/frame_records.h"
 #include "trains/vehicle_state.h"
 
 namespace {

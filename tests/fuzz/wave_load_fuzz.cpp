@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loaders.h"
+#include "core/loaders.h"
 #include "platform/dsound.h"
 #include "platform/resources.h"
 #include "platform/test_hooks.h"

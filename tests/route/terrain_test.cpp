@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "route/route_geometry.h"
 #include "tests/route/route_test_files.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "app/sim_application.h"
 #include "scene_rig.h"
 

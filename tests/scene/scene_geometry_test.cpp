@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/horizon.h"
+#include "core/horizon.h"
 #include "app/overlays.h"
 #include "app/scene_geometry.h"
 #include "scene_rig.h"

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
-#include "app/horizon.h"
+#include "app/frame_render.h"
 #include "app/overlays.h"
-#include "app/speech.h"
-#include "app/speech_buffers.h"
+#include "app/sim_application.h"
+#include "core/speech.h"
+#include "core/speech_buffers.h"
 #include "tests/common/demo_data.h"
 #include "platform/d3dx8.h"
 #include "scene_rig.h"
@@ -71,7 +73,9 @@ protected:
         d->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, UNDRAWN, 1.0f, 0);
         d->BeginScene();
         d->SetRenderState(D3DRS_ZENABLE, TRUE);
-        DrawSkyPanorama(d, rig.scene);
+        app->device = d;
+        app->scene = rig.scene;
+        DrawSkyAndHorizon(*app);
         d->SetRenderState(D3DRS_ZENABLE, FALSE);
         DrawLogoOverlays(d, rig.scene, showTitleLogo, false);
         d->EndScene();
@@ -87,6 +91,7 @@ protected:
     DemoResources resources;
     DemoWorkingFolder folder;
     SceneRig rig{DeviceBackEnd::OpenGL, WIDTH, HEIGHT};
+    std::unique_ptr<SimApplication> app = std::make_unique<SimApplication>();  // the frame render's sky pass reads it
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "app/scene_resources.h"
 #include "scene_rig.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/scene_resources.h"
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
 #include "platform/test_hooks.h"

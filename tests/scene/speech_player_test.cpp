@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/result_codes.h"
-#include "app/speech.h"
-#include "app/speech_buffers.h"
+#include "core/result_codes.h"
+#include "core/speech.h"
+#include "core/speech_buffers.h"
 #include "platform/resources.h"
 #include "platform/test_hooks.h"
 

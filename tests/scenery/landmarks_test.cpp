@@ -2,9 +2,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/result_codes.h"
-#include "tests/route/route_test_files.h"
 #include "core/angles.h"
+#include "core/result_codes.h"
+#include "tests/route/route_test_files.h"
 #include "tests/scenery/scenery_fixture.h"
 
 namespace {

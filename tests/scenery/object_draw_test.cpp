@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/object_selection.h"
-#include "app/random.h"
+#include "core/random.h"
 #include "app/sim_application.h"
 #include "core/angles.h"
 #include "scenery/object_draw.h"

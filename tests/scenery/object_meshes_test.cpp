@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "tests/scenery/scenery_fixture.h"
 
 namespace {

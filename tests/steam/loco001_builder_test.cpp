@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/random.h"
-#include "app/result_codes.h"
+#include "core/random.h"
+#include "core/result_codes.h"
 #include "tests/steam/loco001_fixture.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 

@@ -2,9 +2,10 @@
 #include <cstring>
 #include <vector>
 
-#include "app/random.h"
 #include "core/angles.h"
+#include "core/random.h"
 #include "platform/d3dx8.h"
+#include "route/camera_window.h"
 #include "tests/steam/loco001_fixture.h"
 #include "vehicles/particles.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "tests/stock/stock_fixture.h"
 
 using namespace rolling_stock;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/d3dx8.h"
+#include "route/camera_window.h"
 #include "tests/stock/stock_fixture.h"
 
 using namespace rolling_stock;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "app/frame_update.h"
 #include "app/sim_application.h"
 #include "trains/built_in_trains.h"
 #include "vehicles/diesel/loco101.h"

@@ -1,7 +1,7 @@
 // A vertex buffer whose lock always fails, for the track tests.
 #pragma once
 
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 #include "platform/d3d8.h"
 
 // Stands in for a scene buffer that cannot be locked.

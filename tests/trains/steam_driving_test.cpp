@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "tests/trains/train_rig.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/speech.h"
+#include "core/speech.h"
 #include "trains/cab_controls.h"
 #include "trains/train_driving.h"
 #include "trains/train_dynamics.h"

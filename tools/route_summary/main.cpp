@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/result_codes.h"
+#include "core/result_codes.h"
 #include "route/route_check.h"
 #include "route/route_files.h"
 

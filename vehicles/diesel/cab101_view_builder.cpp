@@ -6,7 +6,7 @@
 
 #include "vehicles/diesel/cab101_view.h"
 #include "vehicles/diesel/cab101_view_parts.h"
-#include "vehicles/device_objects.h"
+#include "core/device_objects.h"
 
 Cab101Statics cab101Statics;
 

@@ -6,7 +6,8 @@
 #include "vehicles/diesel/loco101.h"
 #include "vehicles/diesel/loco101_parts.h"
 #include "vehicles/diesel/loco101_state.h"
-#include "vehicles/device_objects.h"
+#include "core/device_objects.h"
+#include "trains/sound_channels.h"
 
 Loco101Statics loco101Statics;
 

@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/random.h"
 #include "core/angles.h"
+#include "core/random.h"
 #include "platform/d3dx8.h"
+#include "route/camera_window.h"
 #include "vehicles/diesel/loco101.h"
 #include "vehicles/diesel/loco101_state.h"
 

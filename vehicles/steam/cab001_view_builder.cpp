@@ -6,7 +6,7 @@
 
 #include "vehicles/steam/cab001_view.h"
 #include "vehicles/steam/cab001_view_state.h"
-#include "vehicles/device_objects.h"
+#include "core/device_objects.h"
 
 Cab001Statics cab001Statics;
 

@@ -5,7 +5,7 @@
 // the cab.
 #include <cmath>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "vehicles/steam/cab001_view_state.h"
 
 void AdvanceCab001Fire(float frameTime)

@@ -5,13 +5,13 @@
 // them as it found them (counter-clockwise, 64).
 #include <cmath>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "vehicles/steam/cab001_view.h"
 #include "vehicles/steam/cab001_view_parts.h"
 #include "vehicles/steam/cab001_view_state.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/vehicle_placing.h"
-#include "vehicles/matrix_shorthands.h"
+#include "core/matrix_shorthands.h"
 
 namespace {
 

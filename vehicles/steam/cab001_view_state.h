@@ -15,7 +15,7 @@
 
 #include "core/angles.h"
 #include "platform/d3d8.h"
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 
 constexpr int CAB001_TEXTURES = 4;  // "cab001a".."cab001d"

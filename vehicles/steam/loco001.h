@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "app/frame_records.h"
+#include "core/frame_records.h"
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
 #include "trains/train_state.h"

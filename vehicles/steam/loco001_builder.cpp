@@ -3,13 +3,13 @@
 // the four textures, and the 195 model buffers of the four mesh arrays.
 #include <cstdio>
 
-#include "app/loaders.h"
-#include "app/random.h"
 #include "core/angles.h"
+#include "core/loaders.h"
+#include "core/random.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 #include "vehicles/steam/loco001_state.h"
-#include "vehicles/device_objects.h"
+#include "core/device_objects.h"
 
 Loco001Statics loco001Statics;
 

@@ -8,8 +8,8 @@
 
 #include <span>
 
-#include "app/scene_vertex.h"
 #include "core/angles.h"
+#include "core/scene_vertex.h"
 
 struct V3 {
     float x, y, z;

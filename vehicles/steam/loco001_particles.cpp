@@ -6,11 +6,12 @@
 // drawing places each ring at its anchor after all vehicles.
 #include <cmath>
 
-#include "app/random.h"
 #include "core/angles.h"
+#include "core/random.h"
+#include "route/camera_window.h"
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_state.h"
-#include "vehicles/matrix_shorthands.h"
+#include "core/matrix_shorthands.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "vehicles/steam/loco001.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 #include "vehicles/steam/loco001_state.h"
-#include "vehicles/matrix_shorthands.h"
+#include "core/matrix_shorthands.h"
 
 namespace {
 

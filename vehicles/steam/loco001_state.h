@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/scene_vertex.h"
+#include "core/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
 #include "route/track_pose.h"

@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "app/loaders.h"
+#include "core/loaders.h"
 #include "trains/sound_channels.h"
-#include "vehicles/device_objects.h"
+#include "core/device_objects.h"
 #include "vehicles/stock/stock_type.h"
 
 namespace rolling_stock {

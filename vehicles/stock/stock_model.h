@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <span>
 
-#include "app/scene_vertex.h"
 #include "core/angles.h"
+#include "core/scene_vertex.h"
 
 namespace rolling_stock {
 

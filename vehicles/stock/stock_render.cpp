@@ -8,7 +8,8 @@
 
 #include "core/angles.h"
 #include "platform/d3dx8.h"
-#include "vehicles/matrix_shorthands.h"
+#include "route/camera_window.h"
+#include "core/matrix_shorthands.h"
 #include "vehicles/stock/stock_type.h"
 
 namespace rolling_stock {

@@ -15,7 +15,7 @@
 
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
-#include "app/frame_records.h"
+#include "core/frame_records.h"
 #include "route/track_pose.h"
 #include "trains/train_state.h"
 #include "trains/vehicle_state.h"

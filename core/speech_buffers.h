@@ -1,6 +1,6 @@
 // The sound buffers of the 69 spoken words, built and released with the
 // device objects, and the playing side of the word queue (the queue itself
-// is app/speech.h).
+// is core/speech.h).
 #pragma once
 
 #include "platform/dsound.h"

@@ -46,7 +46,7 @@ SpeechQueue& GetSpeechQueue();
 inline int32_t NextQueueIndex(int32_t index) { return (index + 1) % SPEECH_QUEUE_SIZE; }
 
 // Queues one word.  Word 12, "speechoff", first cuts the queue back to the
-// word already started (CutSpeechQueue, app/speech_buffers.h), so it is
+// word already started (CutSpeechQueue, core/speech_buffers.h), so it is
 // the next word heard.
 void SayWord(int32_t word);
 // Queues the digits of an integer, up to four ("minus" first when negative;

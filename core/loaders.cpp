@@ -1,4 +1,4 @@
-#include "app/loaders.h"
+#include "core/loaders.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/speech.h"
+#include "core/speech.h"
 
 using Words = std::vector<int32_t>;
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/speech.h"
-#include "app/speech_buffers.h"
+#include "core/speech.h"
+#include "core/speech_buffers.h"
 
 const char* const spokenWordNames[SPOKEN_WORD_COUNT] = {
     "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",

@@ -6,12 +6,11 @@
 
 #include <string>
 
-#include "app/loaders.h"
-#include "app/result_codes.h"
-#include "app/scene_vertex.h"
+#include "core/loaders.h"
+#include "core/result_codes.h"
+#include "core/scene_vertex.h"
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
-#include "trains/sound_channels.h"
 
 // Releases a held object and empties the holder; an empty one is skipped,
 // so a release after a partial build, or twice, is safe.
@@ -30,7 +29,7 @@ inline HRESULT LoadSilentWave(IDirectSound8* directSound, const char* name, IDir
 {
     *buffer = LoadWaveBuffer(directSound, name);
     if (!*buffer) return E_FAIL;
-    (*buffer)->SetVolume(SOUND_SILENT);
+    (*buffer)->SetVolume(DSBVOLUME_MIN);
     return S_OK;
 }
 

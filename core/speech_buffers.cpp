@@ -1,10 +1,10 @@
 // The 69 word buffers and the one-word-at-a-time player.
-#include "app/speech_buffers.h"
+#include "core/speech_buffers.h"
 
 #include <cstdint>
 
-#include "app/loaders.h"
-#include "app/speech.h"
+#include "core/loaders.h"
+#include "core/speech.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 // The horizon's height and the identity matrix, services every renderer
-// may call, and the sky pass of the frame render (sky quads, then the
-// horizon fan).
+// may call.
 #pragma once
 
-#include "app/scene_resources.h"
+#include <cstdint>
+
 #include "platform/d3d8.h"
+
+constexpr int32_t HORIZON_FAN_VERTICES = 14;  // centre and 13 rim points, the last closing the fan
 
 // Sets y of all 14 vertices of the horizon fan, centre included, to y
 // (world units).  x, z, normals and texture coordinates are kept.  A buffer
@@ -16,8 +18,3 @@ void SetHorizonHeight(IDirect3DVertexBuffer8* horizonFan, float y);
 // The 4 x 4 identity.  The argument is not read: callers pass the matrix
 // they are about to reset and store the result back into it.
 D3DMATRIX MakeIdentityMatrix(D3DMATRIX m);
-
-// Draws the twelve sky quads, each with its background image, then the
-// horizon fan with the horizon texture, with the transforms and states in
-// force (the frame render turns fog off around it).
-void DrawSkyPanorama(IDirect3DDevice8* device, const SceneResources& scene);
