@@ -19,8 +19,45 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 900 "$@"
 }
 
+# ctest runs each test in a process of its own, which hides a test that
+# leans on module state another test left behind.  So every test program
+# also runs once whole, its tests shuffled, with the seed printed
+# (VARNHOLD_SHUFFLE_SEED=N repeats an order).  The runs of the scenario tool
+# and the regeneration of the demo data start programs of their own and
+# take most of the time: they are left out.
+SHUFFLE_SEED=${VARNHOLD_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
+SHUFFLE_SKIP='-*Scenario*:DemoDataSet.MakingItAgainGivesTheSameBytes:Countryside.*:MultisampleProgramRun.*'
+run_shuffled_program() {
+  local program=$1 log start=$SECONDS
+  log=$(mktemp)
+  if (cd "$(dirname "$program")" &&
+      "$program" --gtest_shuffle --gtest_random_seed="$SHUFFLE_SEED" --gtest_filter="$SHUFFLE_SKIP") >"$log" 2>&1; then
+    echo "$program: $(grep -a 'PASSED' "$log" | tail -1) $((SECONDS - start)) s"
+  else
+    # One write, so that the programs running beside it do not cut in.
+    {
+      echo "$program FAILED in one process; repeat its order (under xvfb-run) with:"
+      echo "  cd $(dirname "$program") && ./$(basename "$program") --gtest_shuffle --gtest_random_seed=$SHUFFLE_SEED --gtest_filter='$SHUFFLE_SKIP'"
+    } >>"$log"
+    cat "$log"
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+run_shuffled() {
+  echo "Each test program as one process, shuffled: --gtest_random_seed=$SHUFFLE_SEED"
+  export SHUFFLE_SEED SHUFFLE_SKIP
+  # The function goes as text: xvfb-run's shell drops exported functions.
+  find "$1/tests" -maxdepth 1 -type f -name 'test_*' -executable | sort |
+    GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=268435456 \
+    LP_NUM_THREADS=2 ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" \
+      xargs -P "$JOBS" -I{} bash -c "$(declare -f run_shuffled_program)"'; run_shuffled_program "$1"' _ {}
+}
+
 bash tools/setup.sh build
 run_suite build
+run_shuffled build
 
 # The sanitizer pass: the simulation optimised a little (-O1), as unoptimised
 # instrumented code crawls, with line tables only (reports keep their file and
@@ -30,6 +67,7 @@ run_suite build
 # a whole run on two cores well inside its time.
 bash tools/setup.sh build-asan -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_shuffled build-asan
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan -E 'DemoDataSet\.MakingItAgainGivesTheSameBytes|Scenario|^Countryside\.'
 
