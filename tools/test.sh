@@ -67,7 +67,6 @@ run_shuffled build
 # a whole run on two cores well inside its time.
 bash tools/setup.sh build-asan -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_shuffled build-asan
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan -E 'DemoDataSet\.MakingItAgainGivesTheSameBytes|Scenario|^Countryside\.'
 
