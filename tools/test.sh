@@ -49,7 +49,7 @@ run_shuffled() {
   echo "Each test program as one process, shuffled: --gtest_random_seed=$SHUFFLE_SEED"
   export SHUFFLE_SEED SHUFFLE_SKIP
   # The function goes as text: xvfb-run's shell drops exported functions.
-  find "$1/tests" -maxdepth 1 -type f -name 'test_*' -executable | sort |
+  find "$PWD/$1/tests" -maxdepth 1 -type f -name 'test_*' -executable | sort |
     GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=268435456 \
     LP_NUM_THREADS=2 ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" \
       xargs -P "$JOBS" -I{} bash -c "$(declare -f run_shuffled_program)"'; run_shuffled_program "$1"' _ {}
