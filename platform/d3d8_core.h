@@ -13,7 +13,10 @@
 class CoreDevice;
 
 // Vertex data in memory, zero-filled at creation.  Holds a count on its
-// device while it lives.
+// device while it lives.  A lock hands out the memory copy, which keeps
+// what was written before (the program rewrites single fields); the back
+// end takes the bytes written since it last took them, at the last Unlock
+// or at a draw, whichever comes first.
 class CoreVertexBuffer final : public IDirect3DVertexBuffer8 {
 public:
     CoreVertexBuffer(CoreDevice* device, UINT length);
@@ -25,6 +28,15 @@ public:
 
     const BYTE* Data() const { return bytes.data(); }
     void RefuseLocks() { refuseLocks = true; }
+    bool Locked() const { return locks > 0; }
+    // Bytes [first, end) not yet taken by the back end; empty when first == end.
+    UINT PendingFirst() const { return pendingFirst; }
+    UINT PendingEnd() const { return pendingEnd; }
+    void TakePending() { pendingFirst = pendingEnd = 0; }
+
+    unsigned backEndName = 0;   // the back end's buffer object holding it, 0 for none yet
+    UINT backEndOffset = 0;     // bytes: where in that object it starts
+    bool backEndQueued = false; // a draw from it waits in the back end
 
 private:
     ~CoreVertexBuffer() override = default;
@@ -32,6 +44,8 @@ private:
     ULONG refs = 1;           // references held by callers
     std::vector<BYTE> bytes;  // the vertices; never reallocated after creation
     bool refuseLocks = false; // test hook: every Lock fails
+    int locks = 0;            // Locks not yet matched by an Unlock
+    UINT pendingFirst = 0, pendingEnd = 0;  // bytes; the whole buffer at creation
 };
 
 // One mip level: A8R8G8B8 texels, bytes B, G, R, A, top row first.
@@ -210,6 +224,7 @@ public:
     virtual void TextureCreated(CoreTexture*) {}
     virtual void TextureLevelUnlocked(CoreTexture*, UINT) {}
     void TextureDestroyed(CoreTexture* texture);
+    virtual void BufferUnlocked(CoreVertexBuffer* buffer) { buffer->TakePending(); }
     void BufferDestroyed(CoreVertexBuffer* buffer);
     // The parameters as the back end completed them at creation.
     void KeepParameters(const D3DPRESENT_PARAMETERS& params) { present = params; }
@@ -225,6 +240,8 @@ protected:
     virtual void SceneBegins() {}
     virtual void ApplyGamma(const D3DGAMMARAMP&) {}
     virtual void ReleaseTextureName(CoreTexture*) {}
+    virtual void ReleaseBufferName(CoreVertexBuffer*) {}
+    virtual void SceneEnds() {}
     // Every call, with its arguments as numbers (the recording device keeps them).
     virtual void Note(const char*, std::initializer_list<uint64_t>) {}
 

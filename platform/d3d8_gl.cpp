@@ -1,6 +1,13 @@
 // The OpenGL back end: adapters and modes from SDL's displays, a GL 2.1
 // compatibility context on the program's SDL window, fixed-function drawing
-// from client arrays that point straight into the vertex buffers.
+// from GL buffer objects.
+//
+// Software rasterisers copy client arrays at every draw, and each draw call
+// costs more than its few vertices: the program makes thousands of draws a
+// frame from small vertex buffers.  So the vertex buffers are slices of a
+// few large buffer objects, written at Unlock; draws from any slice of one
+// object share one vertex array setup, and consecutive draws with no state
+// changed in between go to GL as one glMultiDrawArrays.
 //
 // Matrices load into GL unchanged: a row-vector matrix stored row by row is
 // the column-vector matrix GL expects, stored column by column.  Only clip
@@ -22,7 +29,9 @@
 namespace {
 
 constexpr int CONTEXT_MAJOR = 2, CONTEXT_MINOR = 1;
-constexpr GLuint UNKNOWN_TEXTURE = 0xFFFFFFFFu;  // binding not known: the next bind is sent
+constexpr GLuint UNKNOWN_BINDING = 0xFFFFFFFFu;  // binding not known: the next bind is sent
+constexpr GLsizeiptr ARENA_BYTES = 4 << 20;  // one buffer object; a larger vertex buffer gets its own
+constexpr UINT SLICE_ALIGN = 32;             // bytes: slices start on whole vertices of the 32-byte layout
 constexpr int DEFAULT_WINDOW_WIDTH = 640, DEFAULT_WINDOW_HEIGHT = 480;  // own window without a size
 
 // llvmpipe maps and frees large buffers on every draw; with glibc's default
@@ -262,6 +271,50 @@ struct MultisampleTarget {
     int width = 0, height = 0;                                    // pixels
 };
 
+// One buffer object and its free byte ranges.
+struct Arena {
+    GLuint name = 0;
+    UINT size = 0;                               // bytes
+    std::vector<std::pair<UINT, UINT>> free;     // offset, bytes; by offset, never touching
+};
+
+bool TakeSlice(Arena* arena, UINT bytes, UINT* offset)
+{
+    for (auto it = arena->free.begin(); it != arena->free.end(); ++it) {
+        if (it->second < bytes) continue;
+        *offset = it->first;
+        it->first += bytes;
+        it->second -= bytes;
+        if (it->second == 0) arena->free.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void ReturnSlice(Arena* arena, UINT offset, UINT bytes)
+{
+    auto& free = arena->free;
+    auto next = std::lower_bound(free.begin(), free.end(), std::make_pair(offset, 0u));
+    next = free.insert(next, {offset, bytes});
+    if (next + 1 != free.end() && next->first + next->second == (next + 1)->first) {
+        next->second += (next + 1)->second;
+        free.erase(next + 1);
+    }
+    if (next != free.begin() && (next - 1)->first + (next - 1)->second == next->first) {
+        (next - 1)->second += next->second;
+        free.erase(next);
+    }
+}
+
+// The vertex array setup: the buffer object, the stride and where vertex 0
+// of the object lies.  Slices of one object with the same stride and start
+// phase share it.
+struct StreamLayout {
+    GLuint name = 0;
+    UINT stride = 0, base = 0;  // bytes
+    bool operator==(const StreamLayout&) const = default;
+};
+
 class GLDevice;
 GLDevice* currentDevice = nullptr;  // whose context is current
 
@@ -313,6 +366,7 @@ public:
 
     bool ReadFrame(int* width, int* height, std::vector<uint32_t>* texels) override
     {
+        SendDraws();
         if (capture) {
             if (capturedColour.empty()) return false;
             *width = capturedWidth, *height = capturedHeight, *texels = capturedColour;
@@ -328,6 +382,7 @@ public:
 
     bool ReadDepth(int* width, int* height, std::vector<float>* depth) override
     {
+        SendDraws();
         if (capture) {
             if (capturedDepth.empty()) return false;
             *width = capturedWidth, *height = capturedHeight, *depth = capturedDepth;
@@ -363,6 +418,7 @@ public:
 
     void TextureCreated(CoreTexture* texture) override
     {
+        SendDraws();
         MakeCurrent();
         GLuint name = 0;
         glGenTextures(1, &name);
@@ -376,8 +432,16 @@ public:
         }
     }
 
+    void BufferUnlocked(CoreVertexBuffer* buffer) override
+    {
+        if (buffer->backEndQueued) SendDraws();  // they read the buffer as it was
+        MakeCurrent();
+        Upload(buffer);
+    }
+
     void TextureLevelUnlocked(CoreTexture* texture, UINT index) override
     {
+        SendDraws();
         MakeCurrent();
         BindTexture(texture->backEndName);
         const TextureLevel& level = texture->levels[index];
@@ -405,6 +469,7 @@ protected:
     {
         const HRESULT allowed = CheckMultisampleParameters(params);
         if (FAILED(allowed)) return allowed;
+        SendDraws();
         MakeCurrent();
         FreeTarget();
         HRESULT result = ApplyDisplayState(params);
@@ -416,6 +481,7 @@ protected:
 
     HRESULT PresentBackEnd() override
     {
+        SendDraws();
         MakeCurrent();
         if (target.framebuffer != 0) Resolve(capture ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
         if (capture) {
@@ -431,6 +497,7 @@ protected:
 
     void ClearBackEnd(DWORD flags, D3DCOLOR color, float z) override
     {
+        SendDraws();
         MakeCurrent();
         UpdateViewport();
         BindTarget();
@@ -457,11 +524,14 @@ protected:
     // sent again.
     void SceneBegins() override
     {
+        SendDraws();
         MakeCurrent();
         InitialiseContext();
         renderApplied = false;
         combineApplied = false;
-        boundTexture = UNKNOWN_TEXTURE;
+        boundTexture = UNKNOWN_BINDING;
+        boundArrayBuffer = UNKNOWN_BINDING;
+        streamApplied = false;
         viewportWidth = viewportHeight = -1;
         UpdateViewport();
         targetBound = false;
@@ -469,12 +539,54 @@ protected:
         dirty = DIRTY_ALL;
     }
 
+    // Other users of the context (the settings dialog) draw from client
+    // arrays, which a bound buffer object would turn into offsets.
+    void SceneEnds() override
+    {
+        SendDraws();
+        MakeCurrent();
+        BindArrayBuffer(0);
+        streamApplied = false;
+        dirty |= DIRTY_STREAM;
+    }
+
+    // A draw waits to join the next ones while nothing it depends on
+    // changes: the states are applied lazily, and whatever would change GL
+    // (a state, an upload into a slice drawn from, a clear) sends the
+    // waiting draws first.
     void DrawBackEnd(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount) override
     {
+        CoreVertexBuffer* stream = states.stream;
+        const GLenum mode = PrimitiveMode(type);
+        if (mode != batch.mode) SendDraws();
         MakeCurrent();
         BindTarget();
+        if (stream->PendingFirst() != stream->PendingEnd()) {  // still locked, or never written
+            if (stream->backEndQueued) SendDraws();
+            Upload(stream);
+        }
         if (dirty) ApplyStates();
-        glDrawArrays(PrimitiveMode(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
+        batch.mode = mode;
+        batch.firsts.push_back(static_cast<GLint>(stream->backEndOffset / states.streamStride + startVertex));
+        batch.counts.push_back(static_cast<GLsizei>(vertexCount));
+        if (!stream->backEndQueued) batch.buffers.push_back(stream);
+        stream->backEndQueued = true;
+    }
+
+    // The waiting draws, as one call.
+    void SendDraws()
+    {
+        if (batch.firsts.empty()) return;
+        MakeCurrent();
+        const GLsizei n = static_cast<GLsizei>(batch.firsts.size());
+        if (n == 1)
+            glDrawArrays(batch.mode, batch.firsts[0], batch.counts[0]);
+        else
+            glMultiDrawArrays(batch.mode, batch.firsts.data(), batch.counts.data(), n);
+        batch.firsts.clear();
+        batch.counts.clear();
+        for (CoreVertexBuffer* buffer : batch.buffers) buffer->backEndQueued = false;
+        batch.buffers.clear();
     }
 
     // A ramp is a full-screen setting: in a window it is kept for the next
@@ -498,10 +610,21 @@ protected:
 
     void ReleaseTextureName(CoreTexture* texture) override
     {
+        SendDraws();
         MakeCurrent();
         GLuint name = texture->backEndName;
         glDeleteTextures(1, &name);
         if (boundTexture == name) boundTexture = 0;
+    }
+
+    void ReleaseBufferName(CoreVertexBuffer* buffer) override
+    {
+        if (buffer->backEndQueued) SendDraws();
+        if (buffer->backEndName == 0) return;
+        for (Arena& arena : arenas) {
+            if (arena.name == buffer->backEndName) ReturnSlice(&arena, buffer->backEndOffset, SliceBytes(buffer));
+        }
+        buffer->backEndName = 0;
     }
 
 private:
@@ -634,10 +757,58 @@ private:
         UnbindTarget();
     }
 
+    static UINT SliceBytes(const CoreVertexBuffer* buffer)
+    {
+        return (buffer->GetLength() + SLICE_ALIGN - 1) / SLICE_ALIGN * SLICE_ALIGN;
+    }
+
+    // A slice for a buffer about to be written first: in the first arena
+    // with room, else in a new one.
+    void PlaceSlice(CoreVertexBuffer* buffer)
+    {
+        const UINT bytes = SliceBytes(buffer);
+        for (Arena& arena : arenas) {
+            if (TakeSlice(&arena, bytes, &buffer->backEndOffset)) {
+                buffer->backEndName = arena.name;
+                return;
+            }
+        }
+        Arena& arena = arenas.emplace_back();
+        arena.size = std::max<UINT>(bytes, ARENA_BYTES);
+        arena.free.push_back({0, arena.size});
+        glGenBuffers(1, &arena.name);
+        BindArrayBuffer(arena.name);
+        glBufferData(GL_ARRAY_BUFFER, arena.size, nullptr, GL_DYNAMIC_DRAW);
+        TakeSlice(&arena, bytes, &buffer->backEndOffset);
+        buffer->backEndName = arena.name;
+    }
+
+    // The bytes written since the last upload.  llvmpipe reads vertices
+    // when the draw is made, so a slice rewritten between draws (every
+    // frame, or once per object drawn) never waits for the rasteriser.
+    void Upload(CoreVertexBuffer* buffer)
+    {
+        if (buffer->backEndName == 0) PlaceSlice(buffer);
+        BindArrayBuffer(buffer->backEndName);
+        const UINT first = buffer->PendingFirst(), end = buffer->PendingEnd();
+        glBufferSubData(GL_ARRAY_BUFFER, buffer->backEndOffset + first, end - first, buffer->Data() + first);
+        if (!buffer->Locked()) buffer->TakePending();  // a locked one may still be written
+    }
+
+    // The vertex pointers keep the buffer bound when they were set, so
+    // binding another one for an upload leaves the stream as it was.
+    void BindArrayBuffer(GLuint name)
+    {
+        if (boundArrayBuffer == name) return;
+        glBindBuffer(GL_ARRAY_BUFFER, name);
+        boundArrayBuffer = name;
+    }
+
     // Uploads bind too, so a changed binding makes the next draw bind its own.
     void BindTexture(GLuint name)
     {
         if (boundTexture == name) return;
+        SendDraws();
         glBindTexture(GL_TEXTURE_2D, name);
         boundTexture = name;
         dirty |= DIRTY_TEXTURE;
@@ -660,7 +831,13 @@ private:
         const DWORD* r = states.render;
         const DWORD* a = appliedRender;
         const bool all = !renderApplied;
-        auto changed = [&](D3DRENDERSTATETYPE s) { return all || a[s] != r[s]; };
+        // Waiting draws are sent only for a state that GL has and that
+        // changed: many are set and set back between two draws.
+        auto changed = [&](D3DRENDERSTATETYPE s) {
+            if (!all && a[s] == r[s]) return false;
+            SendDraws();
+            return true;
+        };
         if (changed(D3DRS_ZENABLE)) Toggle(GL_DEPTH_TEST, r[D3DRS_ZENABLE] != D3DZB_FALSE);
         if (changed(D3DRS_ZWRITEENABLE)) glDepthMask(r[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
         if (changed(D3DRS_ZFUNC)) glDepthFunc(CompareFunction(r[D3DRS_ZFUNC]));
@@ -701,6 +878,7 @@ private:
     void ApplyProjection()
     {
         constexpr float FAR_PLANE_KEEP = 1.0f - 1.0f / 1048576.0f;  // 1 - 2^-20
+        SendDraws();
         D3DMATRIX m = states.projection;
         for (int row = 0; row < 4; ++row) m.m[row][2] = (2.0f * m.m[row][2] - m.m[row][3]) * FAR_PLANE_KEEP;
         glMatrixMode(GL_PROJECTION);
@@ -712,6 +890,7 @@ private:
     // force, so they are given while it holds the view alone.
     void ApplyLights()
     {
+        SendDraws();
         glLoadMatrixf(&states.view._11);
         for (DWORD i = 0; i < MAX_LIGHTS; ++i) {
             const GLenum id = GL_LIGHT0 + i;
@@ -748,12 +927,14 @@ private:
             for (int j = 0; j < 4; ++j)
                 worldView.m[i][j] =
                     a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] + a.m[i][3] * b.m[3][j];
+        SendDraws();
         glLoadMatrixf(&worldView._11);
     }
 
     void ApplyMaterial()
     {
         const D3DMATERIAL8& m = states.material;
+        SendDraws();
         glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, &m.Ambient.r);
         glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, &m.Diffuse.r);
         glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, &m.Emissive.r);
@@ -768,7 +949,10 @@ private:
         const bool textured =
             texture != nullptr && (UsesTexture(t[D3DTSS_COLOROP], t[D3DTSS_COLORARG1], t[D3DTSS_COLORARG2]) ||
                                    UsesTexture(t[D3DTSS_ALPHAOP], t[D3DTSS_ALPHAARG1], t[D3DTSS_ALPHAARG2]));
-        if (!combineApplied || textured != textureEnabled) Toggle(GL_TEXTURE_2D, textured);
+        if (!combineApplied || textured != textureEnabled) {
+            SendDraws();
+            Toggle(GL_TEXTURE_2D, textured);
+        }
         textureEnabled = textured;
         if (!textured) {
             combineApplied = true;
@@ -777,12 +961,14 @@ private:
         const Combine colour = CombineOf(t[D3DTSS_COLOROP], t[D3DTSS_COLORARG1], t[D3DTSS_COLORARG2]);
         const Combine alpha = CombineOf(t[D3DTSS_ALPHAOP], t[D3DTSS_ALPHAARG1], t[D3DTSS_ALPHAARG2]);
         if (!combineApplied || !(colour == appliedColour)) {
+            SendDraws();
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, colour.mode);
             glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, colour.source0);
             glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, colour.source1);
             appliedColour = colour;
         }
         if (!combineApplied || !(alpha == appliedAlpha)) {
+            SendDraws();
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, alpha.mode);
             glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, alpha.source0);
             glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, alpha.source1);
@@ -800,12 +986,17 @@ private:
         const GLint magFilter = t[D3DTSS_MAGFILTER] == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST;
         const GLint wrapS = Addressing(t[D3DTSS_ADDRESSU]);
         const GLint wrapT = Addressing(t[D3DTSS_ADDRESSV]);
+        const bool bordered = wrapS == GL_CLAMP_TO_BORDER || wrapT == GL_CLAMP_TO_BORDER;
+        const bool borderChanged = bordered && (!s.borderSet || s.border != t[D3DTSS_BORDERCOLOR]);
+        if (s.minFilter == minFilter && s.magFilter == magFilter && s.wrapS == wrapS && s.wrapT == wrapT &&
+            !borderChanged)
+            return;
+        SendDraws();  // waiting draws may sample this texture
         if (s.minFilter != minFilter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, s.minFilter = minFilter);
         if (s.magFilter != magFilter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, s.magFilter = magFilter);
         if (s.wrapS != wrapS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, s.wrapS = wrapS);
         if (s.wrapT != wrapT) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, s.wrapT = wrapT);
-        const bool bordered = wrapS == GL_CLAMP_TO_BORDER || wrapT == GL_CLAMP_TO_BORDER;
-        if (bordered && (!s.borderSet || s.border != t[D3DTSS_BORDERCOLOR])) {
+        if (borderChanged) {
             GLfloat c[4];
             ColorOf(t[D3DTSS_BORDERCOLOR], c);
             glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, c);
@@ -814,16 +1005,23 @@ private:
         }
     }
 
-    // Client arrays into the buffer's own memory, which never moves; draws
-    // then choose their first vertex.
+    // Offsets into the stream's buffer object; draws then choose their
+    // first vertex, counted from the object's vertex 0.
     void ApplyStream()
     {
-        if (states.stream == nullptr) return;
-        const BYTE* base = states.stream->Data();
-        const GLsizei stride = static_cast<GLsizei>(states.streamStride);
-        glVertexPointer(3, GL_FLOAT, stride, base);
-        glNormalPointer(GL_FLOAT, stride, base + 12);
-        glTexCoordPointer(2, GL_FLOAT, stride, base + 24);
+        const CoreVertexBuffer* stream = states.stream;
+        if (stream == nullptr) return;
+        const UINT stride = states.streamStride;
+        const StreamLayout layout{stream->backEndName, stride, stream->backEndOffset % stride};
+        if (streamApplied && layout == appliedStream) return;
+        SendDraws();
+        BindArrayBuffer(layout.name);
+        const auto offset = [&](UINT bytes) { return reinterpret_cast<const void*>(uintptr_t{layout.base + bytes}); };
+        glVertexPointer(3, GL_FLOAT, static_cast<GLsizei>(stride), offset(0));
+        glNormalPointer(GL_FLOAT, static_cast<GLsizei>(stride), offset(12));
+        glTexCoordPointer(2, GL_FLOAT, static_cast<GLsizei>(stride), offset(24));
+        appliedStream = layout;
+        streamApplied = true;
     }
 
     int display;                // SDL display of the adapter
@@ -845,6 +1043,16 @@ private:
     bool textureEnabled = false;
     Combine appliedColour{}, appliedAlpha{};
     GLuint boundTexture = 0;
+    GLuint boundArrayBuffer = 0;  // GL_ARRAY_BUFFER
+    std::vector<Arena> arenas;    // every slice of every vertex buffer
+    StreamLayout appliedStream;
+    bool streamApplied = false;   // appliedStream is GL's
+    struct {
+        GLenum mode = GL_TRIANGLES;
+        std::vector<GLint> firsts;    // vertex of the buffer object
+        std::vector<GLsizei> counts;  // vertices
+        std::vector<CoreVertexBuffer*> buffers;  // drawn from, each once
+    } batch;                          // draws not yet sent
 
     bool capture = false;  // keep each presented frame
     int capturedWidth = 0, capturedHeight = 0;

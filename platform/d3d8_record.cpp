@@ -1,5 +1,6 @@
 // The state-keeping device both back ends share, the headless recording back
 // end for unit tests, the graphics test hooks and Direct3DCreate8.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/d3d8_core.h"
@@ -117,7 +118,8 @@ HRESULT CoreDirect3D::GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS8* cap
 
 // ---------------------------------------------------------------------------
 // Vertex buffers
-CoreVertexBuffer::CoreVertexBuffer(CoreDevice* owner, UINT length) : device(owner), bytes(length, 0)
+CoreVertexBuffer::CoreVertexBuffer(CoreDevice* owner, UINT length)
+    : device(owner), bytes(length, 0), pendingEnd(length)
 {
     device->AddRef();
 }
@@ -141,10 +143,21 @@ HRESULT CoreVertexBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD)
     if (refuseLocks) return D3DERR_INVALIDCALL;
     if (offset > bytes.size() || size > bytes.size() - offset) return D3DERR_INVALIDCALL;
     *data = bytes.data() + offset;
+    const UINT end = size == 0 ? static_cast<UINT>(bytes.size()) : offset + size;  // size 0: to the end
+    if (pendingFirst == pendingEnd) {
+        pendingFirst = offset, pendingEnd = end;
+    } else {
+        pendingFirst = std::min(pendingFirst, offset), pendingEnd = std::max(pendingEnd, end);
+    }
+    ++locks;
     return D3D_OK;
 }
 
-HRESULT CoreVertexBuffer::Unlock() { return D3D_OK; }
+HRESULT CoreVertexBuffer::Unlock()
+{
+    if (locks > 0 && --locks == 0 && pendingFirst != pendingEnd) device->BufferUnlocked(this);
+    return D3D_OK;
+}
 
 UINT CoreVertexBuffer::GetLength() const { return static_cast<UINT>(bytes.size()); }
 
@@ -440,6 +453,7 @@ void CoreDevice::BufferDestroyed(CoreVertexBuffer* buffer)
         states.stream = nullptr;
         dirty |= DIRTY_STREAM;
     }
+    ReleaseBufferName(buffer);
 }
 
 HRESULT CoreDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
@@ -589,6 +603,7 @@ HRESULT CoreDevice::EndScene()
     Note("EndScene", {});
     if (!inScene) return D3DERR_INVALIDCALL;
     inScene = false;
+    SceneEnds();
     return D3D_OK;
 }
 
