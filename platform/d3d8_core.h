@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/d3d8.h"
@@ -246,6 +247,16 @@ protected:
     virtual void Note(const char*, std::initializer_list<uint64_t>) {}
 
     void SetDefaultStates();
+
+    // Stores a state and marks its group dirty only when it changes, so
+    // that a caller setting the same value again costs the back end nothing.
+    template <typename T>
+    void Change(T* state, const T& value, uint32_t group)
+    {
+        if (std::memcmp(state, &value, sizeof value) == 0) return;
+        *state = value;
+        dirty |= group;
+    }
 
     IDirect3D8* owner;               // holds one count on it
     D3DPRESENT_PARAMETERS present;   // as last created or reset

@@ -271,6 +271,24 @@ struct MultisampleTarget {
     int width = 0, height = 0;                                    // pixels
 };
 
+template <typename T>
+bool Same(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The transforms, lights and material as last sent to GL, so that a value
+// set again is not sent again; nothing is valid after other users of the
+// context may have changed it.
+struct AppliedFixedFunction {
+    D3DMATRIX projection{}, modelview{}, lightView{};
+    D3DMATERIAL8 material{};
+    D3DLIGHT8 lights[MAX_LIGHTS]{};
+    bool lightEnabled[MAX_LIGHTS]{};
+    bool lightPlaced[MAX_LIGHTS]{};  // lights[i] sent while the modelview held lightView
+    bool projectionValid = false, modelviewValid = false, materialValid = false, lightsValid = false;
+};
+
 // One buffer object and its free byte ranges.
 struct Arena {
     GLuint name = 0;
@@ -474,6 +492,7 @@ protected:
         FreeTarget();
         HRESULT result = ApplyDisplayState(params);
         renderApplied = false;
+        fixed = AppliedFixedFunction{};
         combineApplied = false;
         if (SUCCEEDED(result)) result = UseMultisampling(params.MultiSampleType);
         return result;
@@ -528,6 +547,7 @@ protected:
         MakeCurrent();
         InitialiseContext();
         renderApplied = false;
+        fixed = AppliedFixedFunction{};
         combineApplied = false;
         boundTexture = UNKNOWN_BINDING;
         boundArrayBuffer = UNKNOWN_BINDING;
@@ -878,7 +898,10 @@ private:
     void ApplyProjection()
     {
         constexpr float FAR_PLANE_KEEP = 1.0f - 1.0f / 1048576.0f;  // 1 - 2^-20
+        if (fixed.projectionValid && Same(fixed.projection, states.projection)) return;
         SendDraws();
+        fixed.projection = states.projection;
+        fixed.projectionValid = true;
         D3DMATRIX m = states.projection;
         for (int row = 0; row < 4; ++row) m.m[row][2] = (2.0f * m.m[row][2] - m.m[row][3]) * FAR_PLANE_KEEP;
         glMatrixMode(GL_PROJECTION);
@@ -887,16 +910,31 @@ private:
     }
 
     // Lights are in world space: GL places them through the modelview in
-    // force, so they are given while it holds the view alone.
+    // force, so they are given while it holds the view alone.  A light is
+    // sent again only when it, its switch or the view changed.
     void ApplyLights()
     {
-        SendDraws();
-        glLoadMatrixf(&states.view._11);
+        if (!fixed.lightsValid || !Same(fixed.lightView, states.view)) {
+            for (bool& placed : fixed.lightPlaced) placed = false;
+            fixed.lightView = states.view;
+        }
+        bool viewLoaded = false;
         for (DWORD i = 0; i < MAX_LIGHTS; ++i) {
             const GLenum id = GL_LIGHT0 + i;
-            Toggle(id, states.lightEnabled[i] != 0);
-            if (!states.lightEnabled[i]) continue;
+            const bool enabled = states.lightEnabled[i] != 0;
+            if (!fixed.lightsValid || enabled != fixed.lightEnabled[i]) {
+                SendDraws();
+                Toggle(id, enabled);
+            }
+            fixed.lightEnabled[i] = enabled;
+            if (!enabled) continue;
             const D3DLIGHT8& l = states.lights[i];
+            if (fixed.lightPlaced[i] && Same(fixed.lights[i], l)) continue;
+            fixed.lights[i] = l;
+            fixed.lightPlaced[i] = true;
+            SendDraws();
+            if (!viewLoaded) glLoadMatrixf(&states.view._11);
+            viewLoaded = true;
             const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 0.0f};
             glLightfv(id, GL_AMBIENT, &l.Ambient.r);
             glLightfv(id, GL_DIFFUSE, &l.Diffuse.r);
@@ -915,7 +953,10 @@ private:
                 glLightf(id, GL_QUADRATIC_ATTENUATION, l.Attenuation2);
             }
         }
-        dirty |= DIRTY_WORLD_VIEW;  // the modelview holds the view alone now
+        fixed.lightsValid = true;
+        if (!viewLoaded) return;
+        fixed.modelviewValid = false;  // the modelview holds the view alone now
+        dirty |= DIRTY_WORLD_VIEW;
     }
 
     void ApplyWorldView()
@@ -927,14 +968,20 @@ private:
             for (int j = 0; j < 4; ++j)
                 worldView.m[i][j] =
                     a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] + a.m[i][3] * b.m[3][j];
+        if (fixed.modelviewValid && Same(fixed.modelview, worldView)) return;
         SendDraws();
+        fixed.modelview = worldView;
+        fixed.modelviewValid = true;
         glLoadMatrixf(&worldView._11);
     }
 
     void ApplyMaterial()
     {
         const D3DMATERIAL8& m = states.material;
+        if (fixed.materialValid && Same(fixed.material, m)) return;
         SendDraws();
+        fixed.material = m;
+        fixed.materialValid = true;
         glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, &m.Ambient.r);
         glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, &m.Diffuse.r);
         glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, &m.Emissive.r);
@@ -1040,6 +1087,7 @@ private:
     DWORD appliedRender[D3DRS_STATE_COUNT] = {};  // render states as last sent to GL
     bool renderApplied = false;                   // appliedRender is valid
     bool combineApplied = false;                  // texture switch and combines are valid
+    AppliedFixedFunction fixed;                   // matrices, lights and material as last sent
     bool textureEnabled = false;
     Combine appliedColour{}, appliedAlpha{};
     GLuint boundTexture = 0;

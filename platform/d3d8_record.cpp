@@ -500,9 +500,9 @@ HRESULT CoreDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* m
                           Bits(m[6]), Bits(m[7]), Bits(m[8]), Bits(m[9]), Bits(m[10]), Bits(m[11]), Bits(m[12]),
                           Bits(m[13]), Bits(m[14]), Bits(m[15])});
     switch (state) {
-    case D3DTS_WORLD: states.world = *matrix; dirty |= DIRTY_WORLD_VIEW; return D3D_OK;
-    case D3DTS_VIEW: states.view = *matrix; dirty |= DIRTY_WORLD_VIEW | DIRTY_LIGHTS; return D3D_OK;
-    case D3DTS_PROJECTION: states.projection = *matrix; dirty |= DIRTY_PROJECTION; return D3D_OK;
+    case D3DTS_WORLD: Change(&states.world, *matrix, DIRTY_WORLD_VIEW); return D3D_OK;
+    case D3DTS_VIEW: Change(&states.view, *matrix, DIRTY_WORLD_VIEW | DIRTY_LIGHTS); return D3D_OK;
+    case D3DTS_PROJECTION: Change(&states.projection, *matrix, DIRTY_PROJECTION); return D3D_OK;
     }
     return D3DERR_INVALIDCALL;
 }
@@ -524,8 +524,7 @@ HRESULT CoreDevice::SetMaterial(const D3DMATERIAL8* material)
     const D3DMATERIAL8& m = *material;
     Note("SetMaterial", {Bits(m.Diffuse.r), Bits(m.Diffuse.g), Bits(m.Diffuse.b), Bits(m.Diffuse.a),
                          Bits(m.Ambient.r), Bits(m.Ambient.g), Bits(m.Ambient.b), Bits(m.Ambient.a)});
-    states.material = m;
-    dirty |= DIRTY_MATERIAL;
+    Change(&states.material, m, DIRTY_MATERIAL);
     return D3D_OK;
 }
 
@@ -536,8 +535,7 @@ HRESULT CoreDevice::SetLight(DWORD index, const D3DLIGHT8* light)
     Note("SetLight", {index, l.Type, Bits(l.Direction.x), Bits(l.Direction.y), Bits(l.Direction.z),
                       Bits(l.Diffuse.r), Bits(l.Diffuse.g), Bits(l.Diffuse.b)});
     if (index >= MAX_LIGHTS) return D3DERR_INVALIDCALL;
-    states.lights[index] = l;
-    dirty |= DIRTY_LIGHTS;
+    Change(&states.lights[index], l, DIRTY_LIGHTS);
     return D3D_OK;
 }
 
@@ -545,8 +543,7 @@ HRESULT CoreDevice::LightEnable(DWORD index, BOOL enable)
 {
     Note("LightEnable", {index, static_cast<uint64_t>(enable)});
     if (index >= MAX_LIGHTS) return D3DERR_INVALIDCALL;
-    states.lightEnabled[index] = enable ? TRUE : FALSE;
-    dirty |= DIRTY_LIGHTS;
+    Change(&states.lightEnabled[index], enable ? TRUE : FALSE, DIRTY_LIGHTS);
     return D3D_OK;
 }
 
