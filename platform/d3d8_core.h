@@ -49,10 +49,13 @@ private:
     UINT pendingFirst = 0, pendingEnd = 0;  // bytes; the whole buffer at creation
 };
 
-// One mip level: A8R8G8B8 texels, bytes B, G, R, A, top row first.
+// One mip level: A8R8G8B8 texels, bytes B, G, R, A, top row first.  A
+// level is zero until written.  The memory copy is made at a lock; a back
+// end that holds the texels itself may drop it once they are uploaded.
 struct TextureLevel {
     UINT width, height;           // texels
-    std::vector<uint32_t> texels; // width * height, 0xAARRGGBB
+    std::vector<uint32_t> texels; // width * height, 0xAARRGGBB; empty while not in memory
+    bool backEndFilled = false;   // the back end holds this level's texels
 };
 
 // Sampler settings last applied to a back-end texture object, so that only
@@ -72,9 +75,13 @@ public:
     HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
     HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
     HRESULT UnlockRect(UINT level) override;
+    // Writes a whole level, width * height texels top row first, without a
+    // lock: a back end may then keep no memory copy.
+    HRESULT FillLevel(UINT level, const uint32_t* texels);
 
     std::vector<TextureLevel> levels;
-    unsigned backEndName = 0;  // the back end's texture object, 0 for none
+    unsigned backEndName = 0;      // the back end's texture object, 0 for none
+    bool backEndComplete = false;  // every level's texels are in the back end
     AppliedSampler sampler;
 
 private:
@@ -224,6 +231,10 @@ public:
     // Called by the resources.
     virtual void TextureCreated(CoreTexture*) {}
     virtual void TextureLevelUnlocked(CoreTexture*, UINT) {}
+    // Before a lock: brings a level the back end holds back into memory.
+    virtual void TextureLevelLocking(CoreTexture*, UINT) {}
+    // True when the back end took the texels and keeps them itself.
+    virtual bool TextureLevelFilled(CoreTexture*, UINT, const uint32_t*) { return false; }
     void TextureDestroyed(CoreTexture* texture);
     virtual void BufferUnlocked(CoreVertexBuffer* buffer) { buffer->TakePending(); }
     void BufferDestroyed(CoreVertexBuffer* buffer);

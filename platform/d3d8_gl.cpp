@@ -443,10 +443,12 @@ public:
         texture->backEndName = name;
         BindTexture(name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(texture->levels.size()) - 1);
+        // Storage only: the levels are written next, and one never written
+        // gets its zeros before the texture is first drawn with.
         for (size_t i = 0; i < texture->levels.size(); ++i) {
             const TextureLevel& level = texture->levels[i];
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, static_cast<GLsizei>(level.width),
-                         static_cast<GLsizei>(level.height), 0, GL_BGRA, GL_UNSIGNED_BYTE, level.texels.data());
+                         static_cast<GLsizei>(level.height), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         }
     }
 
@@ -457,14 +459,31 @@ public:
         Upload(buffer);
     }
 
+    // GL keeps the texels, so the memory copy goes once they are uploaded;
+    // a later lock reads them back.
     void TextureLevelUnlocked(CoreTexture* texture, UINT index) override
     {
+        TextureLevel& level = texture->levels[index];
+        UploadLevel(texture, index, level.texels.data());
+        std::vector<uint32_t>().swap(level.texels);
+    }
+
+    bool TextureLevelFilled(CoreTexture* texture, UINT index, const uint32_t* texels) override
+    {
+        UploadLevel(texture, index, texels);
+        std::vector<uint32_t>().swap(texture->levels[index].texels);
+        return true;
+    }
+
+    void TextureLevelLocking(CoreTexture* texture, UINT index) override
+    {
+        TextureLevel& level = texture->levels[index];
+        if (!level.texels.empty() || !level.backEndFilled) return;
         SendDraws();
         MakeCurrent();
         BindTexture(texture->backEndName);
-        const TextureLevel& level = texture->levels[index];
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, static_cast<GLsizei>(level.width),
-                        static_cast<GLsizei>(level.height), GL_BGRA, GL_UNSIGNED_BYTE, level.texels.data());
+        level.texels.resize(static_cast<size_t>(level.width) * level.height);
+        glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(index), GL_BGRA, GL_UNSIGNED_BYTE, level.texels.data());
     }
 
 protected:
@@ -824,6 +843,29 @@ private:
         boundArrayBuffer = name;
     }
 
+    void UploadLevel(CoreTexture* texture, UINT index, const uint32_t* texels)
+    {
+        SendDraws();
+        MakeCurrent();
+        BindTexture(texture->backEndName);
+        TextureLevel& level = texture->levels[index];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, static_cast<GLsizei>(level.width),
+                        static_cast<GLsizei>(level.height), GL_BGRA, GL_UNSIGNED_BYTE, texels);
+        level.backEndFilled = true;
+    }
+
+    // Zeros into the levels never written, before the first draw with them.
+    void CompleteTexture(CoreTexture* texture)
+    {
+        for (UINT i = 0; i < texture->levels.size(); ++i) {
+            const TextureLevel& level = texture->levels[i];
+            if (level.backEndFilled) continue;
+            const std::vector<uint32_t> zeros(static_cast<size_t>(level.width) * level.height, 0);
+            UploadLevel(texture, i, zeros.data());
+        }
+        texture->backEndComplete = true;
+    }
+
     // Uploads bind too, so a changed binding makes the next draw bind its own.
     void BindTexture(GLuint name)
     {
@@ -1022,6 +1064,7 @@ private:
             appliedAlpha = alpha;
         }
         combineApplied = true;
+        if (!texture->backEndComplete) CompleteTexture(texture);
         BindTexture(texture->backEndName);
         ApplySampler(texture, t);
     }

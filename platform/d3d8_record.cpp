@@ -170,7 +170,6 @@ CoreTexture::CoreTexture(CoreDevice* owner, UINT width, UINT height, UINT levelC
         TextureLevel& level = levels[i];
         level.width = width >> i ? width >> i : 1;
         level.height = height >> i ? height >> i : 1;
-        level.texels.assign(static_cast<size_t>(level.width) * level.height, 0);
     }
     device->AddRef();
 }
@@ -207,6 +206,8 @@ HRESULT CoreTexture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* re
 {
     if (level >= levels.size() || locked == nullptr) return D3DERR_INVALIDCALL;
     TextureLevel& l = levels[level];
+    device->TextureLevelLocking(this, level);
+    if (l.texels.empty()) l.texels.assign(static_cast<size_t>(l.width) * l.height, 0);
     size_t first = 0;
     if (rect) {
         const bool inside = rect->left >= 0 && rect->top >= 0 && rect->left < rect->right &&
@@ -224,6 +225,15 @@ HRESULT CoreTexture::UnlockRect(UINT level)
 {
     if (level >= levels.size()) return D3DERR_INVALIDCALL;
     device->TextureLevelUnlocked(this, level);
+    return D3D_OK;
+}
+
+HRESULT CoreTexture::FillLevel(UINT level, const uint32_t* texels)
+{
+    if (level >= levels.size() || texels == nullptr) return D3DERR_INVALIDCALL;
+    TextureLevel& l = levels[level];
+    if (!device->TextureLevelFilled(this, level, texels))
+        l.texels.assign(texels, texels + static_cast<size_t>(l.width) * l.height);
     return D3D_OK;
 }
 
