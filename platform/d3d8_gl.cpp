@@ -22,6 +22,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/d3d8_core.h"
@@ -287,6 +289,14 @@ struct AppliedFixedFunction {
     bool lightEnabled[MAX_LIGHTS]{};
     bool lightPlaced[MAX_LIGHTS]{};  // lights[i] sent while the modelview held lightView
     bool projectionValid = false, modelviewValid = false, materialValid = false, lightsValid = false;
+};
+
+// Positions to clip coordinates, row vectors, and the transforms it was
+// made from.
+struct ClipMatrix {
+    D3DMATRIX world{}, view{}, projection{};
+    double m[4][4] = {};
+    bool valid = false;
 };
 
 // One buffer object and its free byte ranges.
@@ -596,6 +606,8 @@ protected:
     void DrawBackEnd(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount) override
     {
         CoreVertexBuffer* stream = states.stream;
+        if (OutsideView(stream->Data() + static_cast<size_t>(startVertex) * states.streamStride, vertexCount))
+            return;
         const GLenum mode = PrimitiveMode(type);
         if (mode != batch.mode) SendDraws();
         MakeCurrent();
@@ -932,20 +944,90 @@ private:
         renderApplied = true;
     }
 
+    // A draw whose vertices all lie beyond one plane of the view volume
+    // draws nothing, yet llvmpipe would transform, light and clip each of
+    // them on the main thread; half of the camera window lies behind the
+    // camera.  The test takes the box around the draw's positions into clip
+    // space, and counts a corner beyond a plane only by a margin far above
+    // float rounding, so a draw that might touch the volume is always made.
+    bool OutsideView(const BYTE* first, UINT vertexCount)
+    {
+        const UINT stride = states.streamStride;
+        float lo[3], hi[3];
+        std::memcpy(lo, first, sizeof lo);
+        std::memcpy(hi, first, sizeof hi);
+        for (UINT i = 1; i < vertexCount; ++i) {
+            float p[3];
+            std::memcpy(p, first + static_cast<size_t>(i) * stride, sizeof p);
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], p[k]);
+                hi[k] = std::max(hi[k], p[k]);
+            }
+        }
+        for (int k = 0; k < 3; ++k)
+            if (!std::isfinite(lo[k]) || !std::isfinite(hi[k])) return false;
+        const ClipMatrix& m = ClipTransform();
+        constexpr double MARGIN = 1e-4;  // relative to the coordinates compared
+        unsigned beyondAll = 0x3F;       // planes every corner so far lies beyond
+        for (int corner = 0; corner < 8 && beyondAll; ++corner) {
+            const double v[3] = {corner & 1 ? hi[0] : lo[0], corner & 2 ? hi[1] : lo[1], corner & 4 ? hi[2] : lo[2]};
+            double c[4];
+            for (int j = 0; j < 4; ++j) c[j] = v[0] * m.m[0][j] + v[1] * m.m[1][j] + v[2] * m.m[2][j] + m.m[3][j];
+            const double w = c[3];
+            unsigned beyond = 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double margin = MARGIN * (std::fabs(c[axis]) + std::fabs(w));
+                if (c[axis] - w > margin) beyond |= 1u << (2 * axis);
+                if (-c[axis] - w > margin) beyond |= 2u << (2 * axis);
+            }
+            beyondAll &= beyond;
+        }
+        return beyondAll != 0;
+    }
+
+    // World, view and the projection as GL is given it, in one matrix from
+    // positions to clip coordinates.
+    const ClipMatrix& ClipTransform()
+    {
+        if (clip.valid && Same(clip.world, states.world) && Same(clip.view, states.view) &&
+            Same(clip.projection, states.projection))
+            return clip;
+        clip.world = states.world, clip.view = states.view, clip.projection = states.projection;
+        const D3DMATRIX projection = GLProjection(states.projection);
+        double worldView[4][4];
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                worldView[i][j] = 0;
+                for (int k = 0; k < 4; ++k) worldView[i][j] += double{states.world.m[i][k]} * states.view.m[k][j];
+            }
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                clip.m[i][j] = 0;
+                for (int k = 0; k < 4; ++k) clip.m[i][j] += worldView[i][k] * projection.m[k][j];
+            }
+        clip.valid = true;
+        return clip;
+    }
+
     // The projection followed by z' = 2z - w: depth 0..1 becomes GL's -1..1.
     // Evaluated per vertex in floats, the folded row can put a point that
     // lies on the far plane (the sky's rim: 8999 units, far plane 9000) one
     // float step beyond w, where GL clips it and Direct3D does not; so the
     // range is pulled in by FAR_PLANE_KEEP, which moves depth by under 1e-6.
-    void ApplyProjection()
+    static D3DMATRIX GLProjection(D3DMATRIX m)
     {
         constexpr float FAR_PLANE_KEEP = 1.0f - 1.0f / 1048576.0f;  // 1 - 2^-20
+        for (int row = 0; row < 4; ++row) m.m[row][2] = (2.0f * m.m[row][2] - m.m[row][3]) * FAR_PLANE_KEEP;
+        return m;
+    }
+
+    void ApplyProjection()
+    {
         if (fixed.projectionValid && Same(fixed.projection, states.projection)) return;
         SendDraws();
         fixed.projection = states.projection;
         fixed.projectionValid = true;
-        D3DMATRIX m = states.projection;
-        for (int row = 0; row < 4; ++row) m.m[row][2] = (2.0f * m.m[row][2] - m.m[row][3]) * FAR_PLANE_KEEP;
+        const D3DMATRIX m = GLProjection(states.projection);
         glMatrixMode(GL_PROJECTION);
         glLoadMatrixf(&m._11);
         glMatrixMode(GL_MODELVIEW);
@@ -1131,6 +1213,7 @@ private:
     bool renderApplied = false;                   // appliedRender is valid
     bool combineApplied = false;                  // texture switch and combines are valid
     AppliedFixedFunction fixed;                   // matrices, lights and material as last sent
+    ClipMatrix clip;                              // for the view test of each draw
     bool textureEnabled = false;
     Combine appliedColour{}, appliedAlpha{};
     GLuint boundTexture = 0;

@@ -552,6 +552,30 @@ TEST_F(GLDeviceTest, EachDrawSeesTheBuffersTexturesAndTransformsOfItsOwnTime)
     green->Release();
 }
 
+// Draws wholly outside the view volume are left out before GL sees them;
+// a draw that reaches into it, however far its box spans beyond the
+// planes, is still made.
+TEST_F(GLDeviceTest, DrawsReachingIntoTheViewAreMadeWhateverLiesBeyondIt)
+{
+    struct Case {
+        float left, bottom, right, top;  // clip space, identity transforms
+        bool drawn;                      // pixel (63, 32) at the right edge
+    };
+    const Case cases[] = {
+        {-3.0f, -3.0f, 3.0f, 3.0f, true},   // beyond every side plane, covering the window
+        {0.97f, -0.5f, 3.0f, 0.5f, true},   // reaching one column in from the right
+        {-3.0f, -0.5f, 0.97f, 0.5f, false}, // stopping one column short of it
+    };
+    UseClipSpace();
+    for (const Case& c : cases) {
+        Vertex quad[4];
+        QuadCorners(c.left, c.bottom, c.right, c.top, 0.5f, true, quad);
+        Fill(quad, 4);
+        DrawStrips({0});
+        EXPECT_EQ(At(Frame(), 63, 32), c.drawn ? WHITE : BLACK) << c.left << " .. " << c.right;
+    }
+}
+
 // A texture may outlive its device's last caller reference; the device
 // stays until the texture goes.
 TEST_F(GLDeviceTest, ReleaseLeavesTheDeviceToTheTexturesStillHoldingIt)
