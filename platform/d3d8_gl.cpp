@@ -606,8 +606,8 @@ protected:
     void DrawBackEnd(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount) override
     {
         CoreVertexBuffer* stream = states.stream;
-        if (OutsideView(stream->Data() + static_cast<size_t>(startVertex) * states.streamStride, vertexCount))
-            return;
+        VisibleRuns(type, startVertex, vertexCount);
+        if (runs.empty()) return;
         const GLenum mode = PrimitiveMode(type);
         if (mode != batch.mode) SendDraws();
         MakeCurrent();
@@ -618,8 +618,10 @@ protected:
         }
         if (dirty) ApplyStates();
         batch.mode = mode;
-        batch.firsts.push_back(static_cast<GLint>(stream->backEndOffset / states.streamStride + startVertex));
-        batch.counts.push_back(static_cast<GLsizei>(vertexCount));
+        for (const auto& [first, count] : runs) {
+            batch.firsts.push_back(static_cast<GLint>(stream->backEndOffset / states.streamStride + first));
+            batch.counts.push_back(static_cast<GLsizei>(count));
+        }
         if (!stream->backEndQueued) batch.buffers.push_back(stream);
         stream->backEndQueued = true;
     }
@@ -985,6 +987,32 @@ private:
         return beyondAll != 0;
     }
 
+    // The parts of a draw that may be seen, as runs of vertices: a long
+    // strip or list is tested in parts of PART_TRIANGLES triangles, a part
+    // of a strip starting an even number of vertices in so that its
+    // triangles keep their winding, and neighbouring parts that may be seen
+    // join into one run.  The triangles drawn, and their order, are those
+    // of the whole draw less parts that cannot reach the view.
+    void VisibleRuns(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount)
+    {
+        constexpr UINT PART_TRIANGLES = 16;  // even
+        const BYTE* base = states.stream->Data();
+        const size_t stride = states.streamStride;
+        runs.clear();
+        // Vertices a part of n triangles spans, and how far the next starts.
+        const bool strip = type == D3DPT_TRIANGLESTRIP, list = type == D3DPT_TRIANGLELIST;
+        const UINT step = strip ? PART_TRIANGLES : list ? 3 * PART_TRIANGLES : vertexCount;
+        const UINT overlap = strip ? 2 : 0;
+        for (UINT first = startVertex; first + overlap < startVertex + vertexCount; first += step) {
+            const UINT count = std::min(step + overlap, startVertex + vertexCount - first);
+            if (OutsideView(base + first * stride, count)) continue;
+            if (!runs.empty() && runs.back().first + runs.back().second >= first + overlap)
+                runs.back().second = first + count - runs.back().first;
+            else
+                runs.push_back({first, count});
+        }
+    }
+
     // World, view and the projection as GL is given it, in one matrix from
     // positions to clip coordinates.
     const ClipMatrix& ClipTransform()
@@ -1214,6 +1242,7 @@ private:
     bool combineApplied = false;                  // texture switch and combines are valid
     AppliedFixedFunction fixed;                   // matrices, lights and material as last sent
     ClipMatrix clip;                              // for the view test of each draw
+    std::vector<std::pair<UINT, UINT>> runs;      // first vertex, vertices: the visible parts of a draw
     bool textureEnabled = false;
     Combine appliedColour{}, appliedAlpha{};
     GLuint boundTexture = 0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "platform/d3dx8.h"
 #include "platform/test_hooks.h"
@@ -574,6 +575,39 @@ TEST_F(GLDeviceTest, DrawsReachingIntoTheViewAreMadeWhateverLiesBeyondIt)
         DrawStrips({0});
         EXPECT_EQ(At(Frame(), 63, 32), c.drawn ? WHITE : BLACK) << c.left << " .. " << c.right;
     }
+}
+
+// A long strip from far left of the view to its right edge: its first
+// triangles lie wholly outside and are left out, and the rest keep the
+// winding they have in the whole strip, so culling keeps them.
+TEST_F(GLDeviceTest, ALongStripPartlyOutsideTheViewKeepsTheWindingOfItsTriangles)
+{
+    constexpr int COLUMNS = 21;  // 42 vertices, 40 triangles
+    std::vector<Vertex> strip;
+    for (int i = 0; i < COLUMNS; ++i) {
+        const float x = -9.0f + 0.6f * i;  // -9 .. 3
+        strip.push_back({x, -0.5f, 0.5f, 0, 0, -1, 0, 1});
+        strip.push_back({x, 0.5f, 0.5f, 0, 0, -1, 0, 0});
+    }
+    IDirect3DVertexBuffer8* longBuffer = nullptr;
+    ASSERT_EQ(device->CreateVertexBuffer(UINT(strip.size() * sizeof(Vertex)), 0, SCENE_FVF, D3DPOOL_DEFAULT,
+                                         &longBuffer),
+              D3D_OK);
+    BYTE* data = nullptr;
+    ASSERT_EQ(longBuffer->Lock(0, 0, &data, 0), D3D_OK);
+    std::memcpy(data, strip.data(), strip.size() * sizeof(Vertex));
+    longBuffer->Unlock();
+    UseClipSpace();
+    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    device->SetStreamSource(0, longBuffer, sizeof(Vertex));
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BLACK, 1.0f, 0);
+    device->BeginScene();
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2 * COLUMNS - 2);
+    device->EndScene();
+    const std::vector<uint32_t> frame = Frame();
+    for (int x : {2, 32, 61}) EXPECT_EQ(At(frame, x, 32), WHITE) << "column " << x;
+    device->SetStreamSource(0, buffer, sizeof(Vertex));
+    longBuffer->Release();
 }
 
 // A texture may outlive its device's last caller reference; the device
