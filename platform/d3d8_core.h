@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/d3d8.h"
@@ -13,7 +14,10 @@
 class CoreDevice;
 
 // Vertex data in memory, zero-filled at creation.  Holds a count on its
-// device while it lives.
+// device while it lives.  A lock hands out the memory copy, which keeps
+// what was written before (the program rewrites single fields); the back
+// end takes the bytes written since it last took them, at the last Unlock
+// or at a draw, whichever comes first.
 class CoreVertexBuffer final : public IDirect3DVertexBuffer8 {
 public:
     CoreVertexBuffer(CoreDevice* device, UINT length);
@@ -25,6 +29,15 @@ public:
 
     const BYTE* Data() const { return bytes.data(); }
     void RefuseLocks() { refuseLocks = true; }
+    bool Locked() const { return locks > 0; }
+    // Bytes [first, end) not yet taken by the back end; empty when first == end.
+    UINT PendingFirst() const { return pendingFirst; }
+    UINT PendingEnd() const { return pendingEnd; }
+    void TakePending() { pendingFirst = pendingEnd = 0; }
+
+    unsigned backEndName = 0;   // the back end's buffer object holding it, 0 for none yet
+    UINT backEndOffset = 0;     // bytes: where in that object it starts
+    bool backEndQueued = false; // a draw from it waits in the back end
 
 private:
     ~CoreVertexBuffer() override = default;
@@ -32,12 +45,17 @@ private:
     ULONG refs = 1;           // references held by callers
     std::vector<BYTE> bytes;  // the vertices; never reallocated after creation
     bool refuseLocks = false; // test hook: every Lock fails
+    int locks = 0;            // Locks not yet matched by an Unlock
+    UINT pendingFirst = 0, pendingEnd = 0;  // bytes; the whole buffer at creation
 };
 
-// One mip level: A8R8G8B8 texels, bytes B, G, R, A, top row first.
+// One mip level: A8R8G8B8 texels, bytes B, G, R, A, top row first.  A
+// level is zero until written.  The memory copy is made at a lock; a back
+// end that holds the texels itself may drop it once they are uploaded.
 struct TextureLevel {
     UINT width, height;           // texels
-    std::vector<uint32_t> texels; // width * height, 0xAARRGGBB
+    std::vector<uint32_t> texels; // width * height, 0xAARRGGBB; empty while not in memory
+    bool backEndFilled = false;   // the back end holds this level's texels
 };
 
 // Sampler settings last applied to a back-end texture object, so that only
@@ -57,9 +75,13 @@ public:
     HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
     HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
     HRESULT UnlockRect(UINT level) override;
+    // Writes a whole level, width * height texels top row first, without a
+    // lock: a back end may then keep no memory copy.
+    HRESULT FillLevel(UINT level, const uint32_t* texels);
 
     std::vector<TextureLevel> levels;
-    unsigned backEndName = 0;  // the back end's texture object, 0 for none
+    unsigned backEndName = 0;      // the back end's texture object, 0 for none
+    bool backEndComplete = false;  // every level's texels are in the back end
     AppliedSampler sampler;
 
 private:
@@ -209,7 +231,12 @@ public:
     // Called by the resources.
     virtual void TextureCreated(CoreTexture*) {}
     virtual void TextureLevelUnlocked(CoreTexture*, UINT) {}
+    // Before a lock: brings a level the back end holds back into memory.
+    virtual void TextureLevelLocking(CoreTexture*, UINT) {}
+    // True when the back end took the texels and keeps them itself.
+    virtual bool TextureLevelFilled(CoreTexture*, UINT, const uint32_t*) { return false; }
     void TextureDestroyed(CoreTexture* texture);
+    virtual void BufferUnlocked(CoreVertexBuffer* buffer) { buffer->TakePending(); }
     void BufferDestroyed(CoreVertexBuffer* buffer);
     // The parameters as the back end completed them at creation.
     void KeepParameters(const D3DPRESENT_PARAMETERS& params) { present = params; }
@@ -225,10 +252,22 @@ protected:
     virtual void SceneBegins() {}
     virtual void ApplyGamma(const D3DGAMMARAMP&) {}
     virtual void ReleaseTextureName(CoreTexture*) {}
+    virtual void ReleaseBufferName(CoreVertexBuffer*) {}
+    virtual void SceneEnds() {}
     // Every call, with its arguments as numbers (the recording device keeps them).
     virtual void Note(const char*, std::initializer_list<uint64_t>) {}
 
     void SetDefaultStates();
+
+    // Stores a state and marks its group dirty only when it changes, so
+    // that a caller setting the same value again costs the back end nothing.
+    template <typename T>
+    void Change(T* state, const T& value, uint32_t group)
+    {
+        if (std::memcmp(state, &value, sizeof value) == 0) return;
+        *state = value;
+        dirty |= group;
+    }
 
     IDirect3D8* owner;               // holds one count on it
     D3DPRESENT_PARAMETERS present;   // as last created or reset

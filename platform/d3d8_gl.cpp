@@ -1,6 +1,13 @@
 // The OpenGL back end: adapters and modes from SDL's displays, a GL 2.1
 // compatibility context on the program's SDL window, fixed-function drawing
-// from client arrays that point straight into the vertex buffers.
+// from GL buffer objects.
+//
+// Software rasterisers copy client arrays at every draw, and each draw call
+// costs more than its few vertices: the program makes thousands of draws a
+// frame from small vertex buffers.  So the vertex buffers are slices of a
+// few large buffer objects, written at Unlock; draws from any slice of one
+// object share one vertex array setup, and consecutive draws with no state
+// changed in between go to GL as one glMultiDrawArrays.
 //
 // Matrices load into GL unchanged: a row-vector matrix stored row by row is
 // the column-vector matrix GL expects, stored column by column.  Only clip
@@ -15,6 +22,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/d3d8_core.h"
@@ -22,7 +31,9 @@
 namespace {
 
 constexpr int CONTEXT_MAJOR = 2, CONTEXT_MINOR = 1;
-constexpr GLuint UNKNOWN_TEXTURE = 0xFFFFFFFFu;  // binding not known: the next bind is sent
+constexpr GLuint UNKNOWN_BINDING = 0xFFFFFFFFu;  // binding not known: the next bind is sent
+constexpr GLsizeiptr ARENA_BYTES = 4 << 20;  // one buffer object; a larger vertex buffer gets its own
+constexpr UINT SLICE_ALIGN = 32;             // bytes: slices start on whole vertices of the 32-byte layout
 constexpr int DEFAULT_WINDOW_WIDTH = 640, DEFAULT_WINDOW_HEIGHT = 480;  // own window without a size
 
 // llvmpipe maps and frees large buffers on every draw; with glibc's default
@@ -262,6 +273,76 @@ struct MultisampleTarget {
     int width = 0, height = 0;                                    // pixels
 };
 
+template <typename T>
+bool Same(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The transforms, lights and material as last sent to GL, so that a value
+// set again is not sent again; nothing is valid after other users of the
+// context may have changed it.
+struct AppliedFixedFunction {
+    D3DMATRIX projection{}, modelview{}, lightView{};
+    D3DMATERIAL8 material{};
+    D3DLIGHT8 lights[MAX_LIGHTS]{};
+    bool lightEnabled[MAX_LIGHTS]{};
+    bool lightPlaced[MAX_LIGHTS]{};  // lights[i] sent while the modelview held lightView
+    bool projectionValid = false, modelviewValid = false, materialValid = false, lightsValid = false;
+};
+
+// Positions to clip coordinates, row vectors, and the transforms it was
+// made from.
+struct ClipMatrix {
+    D3DMATRIX world{}, view{}, projection{};
+    double m[4][4] = {};
+    bool valid = false;
+};
+
+// One buffer object and its free byte ranges.
+struct Arena {
+    GLuint name = 0;
+    UINT size = 0;                               // bytes
+    std::vector<std::pair<UINT, UINT>> free;     // offset, bytes; by offset, never touching
+};
+
+bool TakeSlice(Arena* arena, UINT bytes, UINT* offset)
+{
+    for (auto it = arena->free.begin(); it != arena->free.end(); ++it) {
+        if (it->second < bytes) continue;
+        *offset = it->first;
+        it->first += bytes;
+        it->second -= bytes;
+        if (it->second == 0) arena->free.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void ReturnSlice(Arena* arena, UINT offset, UINT bytes)
+{
+    auto& free = arena->free;
+    auto next = std::lower_bound(free.begin(), free.end(), std::make_pair(offset, 0u));
+    next = free.insert(next, {offset, bytes});
+    if (next + 1 != free.end() && next->first + next->second == (next + 1)->first) {
+        next->second += (next + 1)->second;
+        free.erase(next + 1);
+    }
+    if (next != free.begin() && (next - 1)->first + (next - 1)->second == next->first) {
+        (next - 1)->second += next->second;
+        free.erase(next);
+    }
+}
+
+// The vertex array setup: the buffer object, the stride and where vertex 0
+// of the object lies.  Slices of one object with the same stride and start
+// phase share it.
+struct StreamLayout {
+    GLuint name = 0;
+    UINT stride = 0, base = 0;  // bytes
+    bool operator==(const StreamLayout&) const = default;
+};
+
 class GLDevice;
 GLDevice* currentDevice = nullptr;  // whose context is current
 
@@ -313,6 +394,7 @@ public:
 
     bool ReadFrame(int* width, int* height, std::vector<uint32_t>* texels) override
     {
+        SendDraws();
         if (capture) {
             if (capturedColour.empty()) return false;
             *width = capturedWidth, *height = capturedHeight, *texels = capturedColour;
@@ -328,6 +410,7 @@ public:
 
     bool ReadDepth(int* width, int* height, std::vector<float>* depth) override
     {
+        SendDraws();
         if (capture) {
             if (capturedDepth.empty()) return false;
             *width = capturedWidth, *height = capturedHeight, *depth = capturedDepth;
@@ -363,26 +446,54 @@ public:
 
     void TextureCreated(CoreTexture* texture) override
     {
+        SendDraws();
         MakeCurrent();
         GLuint name = 0;
         glGenTextures(1, &name);
         texture->backEndName = name;
         BindTexture(name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(texture->levels.size()) - 1);
+        // Storage only: the levels are written next, and one never written
+        // gets its zeros before the texture is first drawn with.
         for (size_t i = 0; i < texture->levels.size(); ++i) {
             const TextureLevel& level = texture->levels[i];
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, static_cast<GLsizei>(level.width),
-                         static_cast<GLsizei>(level.height), 0, GL_BGRA, GL_UNSIGNED_BYTE, level.texels.data());
+                         static_cast<GLsizei>(level.height), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         }
     }
 
+    void BufferUnlocked(CoreVertexBuffer* buffer) override
+    {
+        if (buffer->backEndQueued) SendDraws();  // they read the buffer as it was
+        MakeCurrent();
+        Upload(buffer);
+    }
+
+    // GL keeps the texels, so the memory copy goes once they are uploaded;
+    // a later lock reads them back.
     void TextureLevelUnlocked(CoreTexture* texture, UINT index) override
     {
+        TextureLevel& level = texture->levels[index];
+        UploadLevel(texture, index, level.texels.data());
+        std::vector<uint32_t>().swap(level.texels);
+    }
+
+    bool TextureLevelFilled(CoreTexture* texture, UINT index, const uint32_t* texels) override
+    {
+        UploadLevel(texture, index, texels);
+        std::vector<uint32_t>().swap(texture->levels[index].texels);
+        return true;
+    }
+
+    void TextureLevelLocking(CoreTexture* texture, UINT index) override
+    {
+        TextureLevel& level = texture->levels[index];
+        if (!level.texels.empty() || !level.backEndFilled) return;
+        SendDraws();
         MakeCurrent();
         BindTexture(texture->backEndName);
-        const TextureLevel& level = texture->levels[index];
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, static_cast<GLsizei>(level.width),
-                        static_cast<GLsizei>(level.height), GL_BGRA, GL_UNSIGNED_BYTE, level.texels.data());
+        level.texels.resize(static_cast<size_t>(level.width) * level.height);
+        glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(index), GL_BGRA, GL_UNSIGNED_BYTE, level.texels.data());
     }
 
 protected:
@@ -405,10 +516,12 @@ protected:
     {
         const HRESULT allowed = CheckMultisampleParameters(params);
         if (FAILED(allowed)) return allowed;
+        SendDraws();
         MakeCurrent();
         FreeTarget();
         HRESULT result = ApplyDisplayState(params);
         renderApplied = false;
+        fixed = AppliedFixedFunction{};
         combineApplied = false;
         if (SUCCEEDED(result)) result = UseMultisampling(params.MultiSampleType);
         return result;
@@ -416,6 +529,7 @@ protected:
 
     HRESULT PresentBackEnd() override
     {
+        SendDraws();
         MakeCurrent();
         if (target.framebuffer != 0) Resolve(capture ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
         if (capture) {
@@ -431,6 +545,7 @@ protected:
 
     void ClearBackEnd(DWORD flags, D3DCOLOR color, float z) override
     {
+        SendDraws();
         MakeCurrent();
         UpdateViewport();
         BindTarget();
@@ -457,11 +572,15 @@ protected:
     // sent again.
     void SceneBegins() override
     {
+        SendDraws();
         MakeCurrent();
         InitialiseContext();
         renderApplied = false;
+        fixed = AppliedFixedFunction{};
         combineApplied = false;
-        boundTexture = UNKNOWN_TEXTURE;
+        boundTexture = UNKNOWN_BINDING;
+        boundArrayBuffer = UNKNOWN_BINDING;
+        streamApplied = false;
         viewportWidth = viewportHeight = -1;
         UpdateViewport();
         targetBound = false;
@@ -469,12 +588,58 @@ protected:
         dirty = DIRTY_ALL;
     }
 
+    // Other users of the context (the settings dialog) draw from client
+    // arrays, which a bound buffer object would turn into offsets.
+    void SceneEnds() override
+    {
+        SendDraws();
+        MakeCurrent();
+        BindArrayBuffer(0);
+        streamApplied = false;
+        dirty |= DIRTY_STREAM;
+    }
+
+    // A draw waits to join the next ones while nothing it depends on
+    // changes: the states are applied lazily, and whatever would change GL
+    // (a state, an upload into a slice drawn from, a clear) sends the
+    // waiting draws first.
     void DrawBackEnd(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount) override
     {
+        CoreVertexBuffer* stream = states.stream;
+        VisibleRuns(type, startVertex, vertexCount);
+        if (runs.empty()) return;
+        const GLenum mode = PrimitiveMode(type);
+        if (mode != batch.mode) SendDraws();
         MakeCurrent();
         BindTarget();
+        if (stream->PendingFirst() != stream->PendingEnd()) {  // still locked, or never written
+            if (stream->backEndQueued) SendDraws();
+            Upload(stream);
+        }
         if (dirty) ApplyStates();
-        glDrawArrays(PrimitiveMode(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
+        batch.mode = mode;
+        for (const auto& [first, count] : runs) {
+            batch.firsts.push_back(static_cast<GLint>(stream->backEndOffset / states.streamStride + first));
+            batch.counts.push_back(static_cast<GLsizei>(count));
+        }
+        if (!stream->backEndQueued) batch.buffers.push_back(stream);
+        stream->backEndQueued = true;
+    }
+
+    // The waiting draws, as one call.
+    void SendDraws()
+    {
+        if (batch.firsts.empty()) return;
+        MakeCurrent();
+        const GLsizei n = static_cast<GLsizei>(batch.firsts.size());
+        if (n == 1)
+            glDrawArrays(batch.mode, batch.firsts[0], batch.counts[0]);
+        else
+            glMultiDrawArrays(batch.mode, batch.firsts.data(), batch.counts.data(), n);
+        batch.firsts.clear();
+        batch.counts.clear();
+        for (CoreVertexBuffer* buffer : batch.buffers) buffer->backEndQueued = false;
+        batch.buffers.clear();
     }
 
     // A ramp is a full-screen setting: in a window it is kept for the next
@@ -498,10 +663,21 @@ protected:
 
     void ReleaseTextureName(CoreTexture* texture) override
     {
+        SendDraws();
         MakeCurrent();
         GLuint name = texture->backEndName;
         glDeleteTextures(1, &name);
         if (boundTexture == name) boundTexture = 0;
+    }
+
+    void ReleaseBufferName(CoreVertexBuffer* buffer) override
+    {
+        if (buffer->backEndQueued) SendDraws();
+        if (buffer->backEndName == 0) return;
+        for (Arena& arena : arenas) {
+            if (arena.name == buffer->backEndName) ReturnSlice(&arena, buffer->backEndOffset, SliceBytes(buffer));
+        }
+        buffer->backEndName = 0;
     }
 
 private:
@@ -634,10 +810,81 @@ private:
         UnbindTarget();
     }
 
+    static UINT SliceBytes(const CoreVertexBuffer* buffer)
+    {
+        return (buffer->GetLength() + SLICE_ALIGN - 1) / SLICE_ALIGN * SLICE_ALIGN;
+    }
+
+    // A slice for a buffer about to be written first: in the first arena
+    // with room, else in a new one.
+    void PlaceSlice(CoreVertexBuffer* buffer)
+    {
+        const UINT bytes = SliceBytes(buffer);
+        for (Arena& arena : arenas) {
+            if (TakeSlice(&arena, bytes, &buffer->backEndOffset)) {
+                buffer->backEndName = arena.name;
+                return;
+            }
+        }
+        Arena& arena = arenas.emplace_back();
+        arena.size = std::max<UINT>(bytes, ARENA_BYTES);
+        arena.free.push_back({0, arena.size});
+        glGenBuffers(1, &arena.name);
+        BindArrayBuffer(arena.name);
+        glBufferData(GL_ARRAY_BUFFER, arena.size, nullptr, GL_DYNAMIC_DRAW);
+        TakeSlice(&arena, bytes, &buffer->backEndOffset);
+        buffer->backEndName = arena.name;
+    }
+
+    // The bytes written since the last upload.  llvmpipe reads vertices
+    // when the draw is made, so a slice rewritten between draws (every
+    // frame, or once per object drawn) never waits for the rasteriser.
+    void Upload(CoreVertexBuffer* buffer)
+    {
+        if (buffer->backEndName == 0) PlaceSlice(buffer);
+        BindArrayBuffer(buffer->backEndName);
+        const UINT first = buffer->PendingFirst(), end = buffer->PendingEnd();
+        glBufferSubData(GL_ARRAY_BUFFER, buffer->backEndOffset + first, end - first, buffer->Data() + first);
+        if (!buffer->Locked()) buffer->TakePending();  // a locked one may still be written
+    }
+
+    // The vertex pointers keep the buffer bound when they were set, so
+    // binding another one for an upload leaves the stream as it was.
+    void BindArrayBuffer(GLuint name)
+    {
+        if (boundArrayBuffer == name) return;
+        glBindBuffer(GL_ARRAY_BUFFER, name);
+        boundArrayBuffer = name;
+    }
+
+    void UploadLevel(CoreTexture* texture, UINT index, const uint32_t* texels)
+    {
+        SendDraws();
+        MakeCurrent();
+        BindTexture(texture->backEndName);
+        TextureLevel& level = texture->levels[index];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, static_cast<GLsizei>(level.width),
+                        static_cast<GLsizei>(level.height), GL_BGRA, GL_UNSIGNED_BYTE, texels);
+        level.backEndFilled = true;
+    }
+
+    // Zeros into the levels never written, before the first draw with them.
+    void CompleteTexture(CoreTexture* texture)
+    {
+        for (UINT i = 0; i < texture->levels.size(); ++i) {
+            const TextureLevel& level = texture->levels[i];
+            if (level.backEndFilled) continue;
+            const std::vector<uint32_t> zeros(static_cast<size_t>(level.width) * level.height, 0);
+            UploadLevel(texture, i, zeros.data());
+        }
+        texture->backEndComplete = true;
+    }
+
     // Uploads bind too, so a changed binding makes the next draw bind its own.
     void BindTexture(GLuint name)
     {
         if (boundTexture == name) return;
+        SendDraws();
         glBindTexture(GL_TEXTURE_2D, name);
         boundTexture = name;
         dirty |= DIRTY_TEXTURE;
@@ -660,7 +907,13 @@ private:
         const DWORD* r = states.render;
         const DWORD* a = appliedRender;
         const bool all = !renderApplied;
-        auto changed = [&](D3DRENDERSTATETYPE s) { return all || a[s] != r[s]; };
+        // Waiting draws are sent only for a state that GL has and that
+        // changed: many are set and set back between two draws.
+        auto changed = [&](D3DRENDERSTATETYPE s) {
+            if (!all && a[s] == r[s]) return false;
+            SendDraws();
+            return true;
+        };
         if (changed(D3DRS_ZENABLE)) Toggle(GL_DEPTH_TEST, r[D3DRS_ZENABLE] != D3DZB_FALSE);
         if (changed(D3DRS_ZWRITEENABLE)) glDepthMask(r[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
         if (changed(D3DRS_ZFUNC)) glDepthFunc(CompareFunction(r[D3DRS_ZFUNC]));
@@ -693,31 +946,147 @@ private:
         renderApplied = true;
     }
 
+    // A draw whose vertices all lie beyond one plane of the view volume
+    // draws nothing, yet llvmpipe would transform, light and clip each of
+    // them on the main thread; half of the camera window lies behind the
+    // camera.  The test takes the box around the draw's positions into clip
+    // space, and counts a corner beyond a plane only by a margin far above
+    // float rounding, so a draw that might touch the volume is always made.
+    bool OutsideView(const BYTE* first, UINT vertexCount)
+    {
+        const UINT stride = states.streamStride;
+        float lo[3], hi[3];
+        std::memcpy(lo, first, sizeof lo);
+        std::memcpy(hi, first, sizeof hi);
+        for (UINT i = 1; i < vertexCount; ++i) {
+            float p[3];
+            std::memcpy(p, first + static_cast<size_t>(i) * stride, sizeof p);
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], p[k]);
+                hi[k] = std::max(hi[k], p[k]);
+            }
+        }
+        for (int k = 0; k < 3; ++k)
+            if (!std::isfinite(lo[k]) || !std::isfinite(hi[k])) return false;
+        const ClipMatrix& m = ClipTransform();
+        constexpr double MARGIN = 1e-4;  // relative to the coordinates compared
+        unsigned beyondAll = 0x3F;       // planes every corner so far lies beyond
+        for (int corner = 0; corner < 8 && beyondAll; ++corner) {
+            const double v[3] = {corner & 1 ? hi[0] : lo[0], corner & 2 ? hi[1] : lo[1], corner & 4 ? hi[2] : lo[2]};
+            double c[4];
+            for (int j = 0; j < 4; ++j) c[j] = v[0] * m.m[0][j] + v[1] * m.m[1][j] + v[2] * m.m[2][j] + m.m[3][j];
+            const double w = c[3];
+            unsigned beyond = 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double margin = MARGIN * (std::fabs(c[axis]) + std::fabs(w));
+                if (c[axis] - w > margin) beyond |= 1u << (2 * axis);
+                if (-c[axis] - w > margin) beyond |= 2u << (2 * axis);
+            }
+            beyondAll &= beyond;
+        }
+        return beyondAll != 0;
+    }
+
+    // The parts of a draw that may be seen, as runs of vertices: a long
+    // strip or list is tested in parts of PART_TRIANGLES triangles, a part
+    // of a strip starting an even number of vertices in so that its
+    // triangles keep their winding, and neighbouring parts that may be seen
+    // join into one run.  The triangles drawn, and their order, are those
+    // of the whole draw less parts that cannot reach the view.
+    void VisibleRuns(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount)
+    {
+        constexpr UINT PART_TRIANGLES = 16;  // even
+        const BYTE* base = states.stream->Data();
+        const size_t stride = states.streamStride;
+        runs.clear();
+        // Vertices a part of n triangles spans, and how far the next starts.
+        const bool strip = type == D3DPT_TRIANGLESTRIP, list = type == D3DPT_TRIANGLELIST;
+        const UINT step = strip ? PART_TRIANGLES : list ? 3 * PART_TRIANGLES : vertexCount;
+        const UINT overlap = strip ? 2 : 0;
+        for (UINT first = startVertex; first + overlap < startVertex + vertexCount; first += step) {
+            const UINT count = std::min(step + overlap, startVertex + vertexCount - first);
+            if (OutsideView(base + first * stride, count)) continue;
+            if (!runs.empty() && runs.back().first + runs.back().second >= first + overlap)
+                runs.back().second = first + count - runs.back().first;
+            else
+                runs.push_back({first, count});
+        }
+    }
+
+    // World, view and the projection as GL is given it, in one matrix from
+    // positions to clip coordinates.
+    const ClipMatrix& ClipTransform()
+    {
+        if (clip.valid && Same(clip.world, states.world) && Same(clip.view, states.view) &&
+            Same(clip.projection, states.projection))
+            return clip;
+        clip.world = states.world, clip.view = states.view, clip.projection = states.projection;
+        const D3DMATRIX projection = GLProjection(states.projection);
+        double worldView[4][4];
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                worldView[i][j] = 0;
+                for (int k = 0; k < 4; ++k) worldView[i][j] += double{states.world.m[i][k]} * states.view.m[k][j];
+            }
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                clip.m[i][j] = 0;
+                for (int k = 0; k < 4; ++k) clip.m[i][j] += worldView[i][k] * projection.m[k][j];
+            }
+        clip.valid = true;
+        return clip;
+    }
+
     // The projection followed by z' = 2z - w: depth 0..1 becomes GL's -1..1.
     // Evaluated per vertex in floats, the folded row can put a point that
     // lies on the far plane (the sky's rim: 8999 units, far plane 9000) one
     // float step beyond w, where GL clips it and Direct3D does not; so the
     // range is pulled in by FAR_PLANE_KEEP, which moves depth by under 1e-6.
-    void ApplyProjection()
+    static D3DMATRIX GLProjection(D3DMATRIX m)
     {
         constexpr float FAR_PLANE_KEEP = 1.0f - 1.0f / 1048576.0f;  // 1 - 2^-20
-        D3DMATRIX m = states.projection;
         for (int row = 0; row < 4; ++row) m.m[row][2] = (2.0f * m.m[row][2] - m.m[row][3]) * FAR_PLANE_KEEP;
+        return m;
+    }
+
+    void ApplyProjection()
+    {
+        if (fixed.projectionValid && Same(fixed.projection, states.projection)) return;
+        SendDraws();
+        fixed.projection = states.projection;
+        fixed.projectionValid = true;
+        const D3DMATRIX m = GLProjection(states.projection);
         glMatrixMode(GL_PROJECTION);
         glLoadMatrixf(&m._11);
         glMatrixMode(GL_MODELVIEW);
     }
 
     // Lights are in world space: GL places them through the modelview in
-    // force, so they are given while it holds the view alone.
+    // force, so they are given while it holds the view alone.  A light is
+    // sent again only when it, its switch or the view changed.
     void ApplyLights()
     {
-        glLoadMatrixf(&states.view._11);
+        if (!fixed.lightsValid || !Same(fixed.lightView, states.view)) {
+            for (bool& placed : fixed.lightPlaced) placed = false;
+            fixed.lightView = states.view;
+        }
+        bool viewLoaded = false;
         for (DWORD i = 0; i < MAX_LIGHTS; ++i) {
             const GLenum id = GL_LIGHT0 + i;
-            Toggle(id, states.lightEnabled[i] != 0);
-            if (!states.lightEnabled[i]) continue;
+            const bool enabled = states.lightEnabled[i] != 0;
+            if (!fixed.lightsValid || enabled != fixed.lightEnabled[i]) {
+                SendDraws();
+                Toggle(id, enabled);
+            }
+            fixed.lightEnabled[i] = enabled;
+            if (!enabled) continue;
             const D3DLIGHT8& l = states.lights[i];
+            if (fixed.lightPlaced[i] && Same(fixed.lights[i], l)) continue;
+            fixed.lights[i] = l;
+            fixed.lightPlaced[i] = true;
+            SendDraws();
+            if (!viewLoaded) glLoadMatrixf(&states.view._11);
+            viewLoaded = true;
             const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 0.0f};
             glLightfv(id, GL_AMBIENT, &l.Ambient.r);
             glLightfv(id, GL_DIFFUSE, &l.Diffuse.r);
@@ -736,7 +1105,10 @@ private:
                 glLightf(id, GL_QUADRATIC_ATTENUATION, l.Attenuation2);
             }
         }
-        dirty |= DIRTY_WORLD_VIEW;  // the modelview holds the view alone now
+        fixed.lightsValid = true;
+        if (!viewLoaded) return;
+        fixed.modelviewValid = false;  // the modelview holds the view alone now
+        dirty |= DIRTY_WORLD_VIEW;
     }
 
     void ApplyWorldView()
@@ -748,12 +1120,20 @@ private:
             for (int j = 0; j < 4; ++j)
                 worldView.m[i][j] =
                     a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] + a.m[i][3] * b.m[3][j];
+        if (fixed.modelviewValid && Same(fixed.modelview, worldView)) return;
+        SendDraws();
+        fixed.modelview = worldView;
+        fixed.modelviewValid = true;
         glLoadMatrixf(&worldView._11);
     }
 
     void ApplyMaterial()
     {
         const D3DMATERIAL8& m = states.material;
+        if (fixed.materialValid && Same(fixed.material, m)) return;
+        SendDraws();
+        fixed.material = m;
+        fixed.materialValid = true;
         glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, &m.Ambient.r);
         glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, &m.Diffuse.r);
         glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, &m.Emissive.r);
@@ -768,7 +1148,10 @@ private:
         const bool textured =
             texture != nullptr && (UsesTexture(t[D3DTSS_COLOROP], t[D3DTSS_COLORARG1], t[D3DTSS_COLORARG2]) ||
                                    UsesTexture(t[D3DTSS_ALPHAOP], t[D3DTSS_ALPHAARG1], t[D3DTSS_ALPHAARG2]));
-        if (!combineApplied || textured != textureEnabled) Toggle(GL_TEXTURE_2D, textured);
+        if (!combineApplied || textured != textureEnabled) {
+            SendDraws();
+            Toggle(GL_TEXTURE_2D, textured);
+        }
         textureEnabled = textured;
         if (!textured) {
             combineApplied = true;
@@ -777,18 +1160,21 @@ private:
         const Combine colour = CombineOf(t[D3DTSS_COLOROP], t[D3DTSS_COLORARG1], t[D3DTSS_COLORARG2]);
         const Combine alpha = CombineOf(t[D3DTSS_ALPHAOP], t[D3DTSS_ALPHAARG1], t[D3DTSS_ALPHAARG2]);
         if (!combineApplied || !(colour == appliedColour)) {
+            SendDraws();
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, colour.mode);
             glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, colour.source0);
             glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, colour.source1);
             appliedColour = colour;
         }
         if (!combineApplied || !(alpha == appliedAlpha)) {
+            SendDraws();
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, alpha.mode);
             glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, alpha.source0);
             glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, alpha.source1);
             appliedAlpha = alpha;
         }
         combineApplied = true;
+        if (!texture->backEndComplete) CompleteTexture(texture);
         BindTexture(texture->backEndName);
         ApplySampler(texture, t);
     }
@@ -800,12 +1186,17 @@ private:
         const GLint magFilter = t[D3DTSS_MAGFILTER] == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST;
         const GLint wrapS = Addressing(t[D3DTSS_ADDRESSU]);
         const GLint wrapT = Addressing(t[D3DTSS_ADDRESSV]);
+        const bool bordered = wrapS == GL_CLAMP_TO_BORDER || wrapT == GL_CLAMP_TO_BORDER;
+        const bool borderChanged = bordered && (!s.borderSet || s.border != t[D3DTSS_BORDERCOLOR]);
+        if (s.minFilter == minFilter && s.magFilter == magFilter && s.wrapS == wrapS && s.wrapT == wrapT &&
+            !borderChanged)
+            return;
+        SendDraws();  // waiting draws may sample this texture
         if (s.minFilter != minFilter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, s.minFilter = minFilter);
         if (s.magFilter != magFilter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, s.magFilter = magFilter);
         if (s.wrapS != wrapS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, s.wrapS = wrapS);
         if (s.wrapT != wrapT) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, s.wrapT = wrapT);
-        const bool bordered = wrapS == GL_CLAMP_TO_BORDER || wrapT == GL_CLAMP_TO_BORDER;
-        if (bordered && (!s.borderSet || s.border != t[D3DTSS_BORDERCOLOR])) {
+        if (borderChanged) {
             GLfloat c[4];
             ColorOf(t[D3DTSS_BORDERCOLOR], c);
             glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, c);
@@ -814,16 +1205,23 @@ private:
         }
     }
 
-    // Client arrays into the buffer's own memory, which never moves; draws
-    // then choose their first vertex.
+    // Offsets into the stream's buffer object; draws then choose their
+    // first vertex, counted from the object's vertex 0.
     void ApplyStream()
     {
-        if (states.stream == nullptr) return;
-        const BYTE* base = states.stream->Data();
-        const GLsizei stride = static_cast<GLsizei>(states.streamStride);
-        glVertexPointer(3, GL_FLOAT, stride, base);
-        glNormalPointer(GL_FLOAT, stride, base + 12);
-        glTexCoordPointer(2, GL_FLOAT, stride, base + 24);
+        const CoreVertexBuffer* stream = states.stream;
+        if (stream == nullptr) return;
+        const UINT stride = states.streamStride;
+        const StreamLayout layout{stream->backEndName, stride, stream->backEndOffset % stride};
+        if (streamApplied && layout == appliedStream) return;
+        SendDraws();
+        BindArrayBuffer(layout.name);
+        const auto offset = [&](UINT bytes) { return reinterpret_cast<const void*>(uintptr_t{layout.base + bytes}); };
+        glVertexPointer(3, GL_FLOAT, static_cast<GLsizei>(stride), offset(0));
+        glNormalPointer(GL_FLOAT, static_cast<GLsizei>(stride), offset(12));
+        glTexCoordPointer(2, GL_FLOAT, static_cast<GLsizei>(stride), offset(24));
+        appliedStream = layout;
+        streamApplied = true;
     }
 
     int display;                // SDL display of the adapter
@@ -842,9 +1240,22 @@ private:
     DWORD appliedRender[D3DRS_STATE_COUNT] = {};  // render states as last sent to GL
     bool renderApplied = false;                   // appliedRender is valid
     bool combineApplied = false;                  // texture switch and combines are valid
+    AppliedFixedFunction fixed;                   // matrices, lights and material as last sent
+    ClipMatrix clip;                              // for the view test of each draw
+    std::vector<std::pair<UINT, UINT>> runs;      // first vertex, vertices: the visible parts of a draw
     bool textureEnabled = false;
     Combine appliedColour{}, appliedAlpha{};
     GLuint boundTexture = 0;
+    GLuint boundArrayBuffer = 0;  // GL_ARRAY_BUFFER
+    std::vector<Arena> arenas;    // every slice of every vertex buffer
+    StreamLayout appliedStream;
+    bool streamApplied = false;   // appliedStream is GL's
+    struct {
+        GLenum mode = GL_TRIANGLES;
+        std::vector<GLint> firsts;    // vertex of the buffer object
+        std::vector<GLsizei> counts;  // vertices
+        std::vector<CoreVertexBuffer*> buffers;  // drawn from, each once
+    } batch;                          // draws not yet sent
 
     bool capture = false;  // keep each presented frame
     int capturedWidth = 0, capturedHeight = 0;

@@ -1,5 +1,6 @@
 // The state-keeping device both back ends share, the headless recording back
 // end for unit tests, the graphics test hooks and Direct3DCreate8.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/d3d8_core.h"
@@ -117,7 +118,8 @@ HRESULT CoreDirect3D::GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS8* cap
 
 // ---------------------------------------------------------------------------
 // Vertex buffers
-CoreVertexBuffer::CoreVertexBuffer(CoreDevice* owner, UINT length) : device(owner), bytes(length, 0)
+CoreVertexBuffer::CoreVertexBuffer(CoreDevice* owner, UINT length)
+    : device(owner), bytes(length, 0), pendingEnd(length)
 {
     device->AddRef();
 }
@@ -141,10 +143,21 @@ HRESULT CoreVertexBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD)
     if (refuseLocks) return D3DERR_INVALIDCALL;
     if (offset > bytes.size() || size > bytes.size() - offset) return D3DERR_INVALIDCALL;
     *data = bytes.data() + offset;
+    const UINT end = size == 0 ? static_cast<UINT>(bytes.size()) : offset + size;  // size 0: to the end
+    if (pendingFirst == pendingEnd) {
+        pendingFirst = offset, pendingEnd = end;
+    } else {
+        pendingFirst = std::min(pendingFirst, offset), pendingEnd = std::max(pendingEnd, end);
+    }
+    ++locks;
     return D3D_OK;
 }
 
-HRESULT CoreVertexBuffer::Unlock() { return D3D_OK; }
+HRESULT CoreVertexBuffer::Unlock()
+{
+    if (locks > 0 && --locks == 0 && pendingFirst != pendingEnd) device->BufferUnlocked(this);
+    return D3D_OK;
+}
 
 UINT CoreVertexBuffer::GetLength() const { return static_cast<UINT>(bytes.size()); }
 
@@ -157,7 +170,6 @@ CoreTexture::CoreTexture(CoreDevice* owner, UINT width, UINT height, UINT levelC
         TextureLevel& level = levels[i];
         level.width = width >> i ? width >> i : 1;
         level.height = height >> i ? height >> i : 1;
-        level.texels.assign(static_cast<size_t>(level.width) * level.height, 0);
     }
     device->AddRef();
 }
@@ -194,6 +206,8 @@ HRESULT CoreTexture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* re
 {
     if (level >= levels.size() || locked == nullptr) return D3DERR_INVALIDCALL;
     TextureLevel& l = levels[level];
+    device->TextureLevelLocking(this, level);
+    if (l.texels.empty()) l.texels.assign(static_cast<size_t>(l.width) * l.height, 0);
     size_t first = 0;
     if (rect) {
         const bool inside = rect->left >= 0 && rect->top >= 0 && rect->left < rect->right &&
@@ -211,6 +225,15 @@ HRESULT CoreTexture::UnlockRect(UINT level)
 {
     if (level >= levels.size()) return D3DERR_INVALIDCALL;
     device->TextureLevelUnlocked(this, level);
+    return D3D_OK;
+}
+
+HRESULT CoreTexture::FillLevel(UINT level, const uint32_t* texels)
+{
+    if (level >= levels.size() || texels == nullptr) return D3DERR_INVALIDCALL;
+    TextureLevel& l = levels[level];
+    if (!device->TextureLevelFilled(this, level, texels))
+        l.texels.assign(texels, texels + static_cast<size_t>(l.width) * l.height);
     return D3D_OK;
 }
 
@@ -440,6 +463,7 @@ void CoreDevice::BufferDestroyed(CoreVertexBuffer* buffer)
         states.stream = nullptr;
         dirty |= DIRTY_STREAM;
     }
+    ReleaseBufferName(buffer);
 }
 
 HRESULT CoreDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
@@ -486,9 +510,9 @@ HRESULT CoreDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* m
                           Bits(m[6]), Bits(m[7]), Bits(m[8]), Bits(m[9]), Bits(m[10]), Bits(m[11]), Bits(m[12]),
                           Bits(m[13]), Bits(m[14]), Bits(m[15])});
     switch (state) {
-    case D3DTS_WORLD: states.world = *matrix; dirty |= DIRTY_WORLD_VIEW; return D3D_OK;
-    case D3DTS_VIEW: states.view = *matrix; dirty |= DIRTY_WORLD_VIEW | DIRTY_LIGHTS; return D3D_OK;
-    case D3DTS_PROJECTION: states.projection = *matrix; dirty |= DIRTY_PROJECTION; return D3D_OK;
+    case D3DTS_WORLD: Change(&states.world, *matrix, DIRTY_WORLD_VIEW); return D3D_OK;
+    case D3DTS_VIEW: Change(&states.view, *matrix, DIRTY_WORLD_VIEW | DIRTY_LIGHTS); return D3D_OK;
+    case D3DTS_PROJECTION: Change(&states.projection, *matrix, DIRTY_PROJECTION); return D3D_OK;
     }
     return D3DERR_INVALIDCALL;
 }
@@ -510,8 +534,7 @@ HRESULT CoreDevice::SetMaterial(const D3DMATERIAL8* material)
     const D3DMATERIAL8& m = *material;
     Note("SetMaterial", {Bits(m.Diffuse.r), Bits(m.Diffuse.g), Bits(m.Diffuse.b), Bits(m.Diffuse.a),
                          Bits(m.Ambient.r), Bits(m.Ambient.g), Bits(m.Ambient.b), Bits(m.Ambient.a)});
-    states.material = m;
-    dirty |= DIRTY_MATERIAL;
+    Change(&states.material, m, DIRTY_MATERIAL);
     return D3D_OK;
 }
 
@@ -522,8 +545,7 @@ HRESULT CoreDevice::SetLight(DWORD index, const D3DLIGHT8* light)
     Note("SetLight", {index, l.Type, Bits(l.Direction.x), Bits(l.Direction.y), Bits(l.Direction.z),
                       Bits(l.Diffuse.r), Bits(l.Diffuse.g), Bits(l.Diffuse.b)});
     if (index >= MAX_LIGHTS) return D3DERR_INVALIDCALL;
-    states.lights[index] = l;
-    dirty |= DIRTY_LIGHTS;
+    Change(&states.lights[index], l, DIRTY_LIGHTS);
     return D3D_OK;
 }
 
@@ -531,8 +553,7 @@ HRESULT CoreDevice::LightEnable(DWORD index, BOOL enable)
 {
     Note("LightEnable", {index, static_cast<uint64_t>(enable)});
     if (index >= MAX_LIGHTS) return D3DERR_INVALIDCALL;
-    states.lightEnabled[index] = enable ? TRUE : FALSE;
-    dirty |= DIRTY_LIGHTS;
+    Change(&states.lightEnabled[index], enable ? TRUE : FALSE, DIRTY_LIGHTS);
     return D3D_OK;
 }
 
@@ -589,6 +610,7 @@ HRESULT CoreDevice::EndScene()
     Note("EndScene", {});
     if (!inScene) return D3DERR_INVALIDCALL;
     inScene = false;
+    SceneEnds();
     return D3D_OK;
 }
 

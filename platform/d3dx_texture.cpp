@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/d3d8_core.h"
 #include "platform/d3dx8.h"
 #include "platform/image.h"
 #include "platform/resources.h"
@@ -58,8 +59,15 @@ DecodedImage HalveImage(const DecodedImage& src)
     return dst;
 }
 
+// The device's own textures take a whole level without a lock, and then
+// keep no copy of it in memory.
 HRESULT CopyLevel(IDirect3DTexture8* texture, UINT level, const DecodedImage& image)
 {
+    D3DSURFACE_DESC desc{};
+    if (auto* own = dynamic_cast<CoreTexture*>(texture);
+        own && SUCCEEDED(own->GetLevelDesc(level, &desc)) && desc.Width == UINT(image.width) &&
+        desc.Height == UINT(image.height))
+        return own->FillLevel(level, image.texels.data());
     D3DLOCKED_RECT locked{};
     const HRESULT hr = texture->LockRect(level, &locked, nullptr, 0);
     if (FAILED(hr)) return hr;

@@ -3,13 +3,25 @@
 // outside or the trackside view, at draw distances 55, 77 and 110.  One
 // application runs for the whole program, in the run folder, with the
 // clock fixed at 40 ms a frame.
+//
+// BM_RenderFrame's time is the wall time of a frame (RenderFrame ends with
+// Present, which waits for the rasteriser); its counter main_cpu_ms is the
+// main thread's own CPU time per frame, which does not depend on how many
+// rasteriser threads share the rest.  llvmpipe takes its thread count from
+// LP_NUM_THREADS when the device is made: frame_bench.sh runs this program
+// at 1, 2 and 4 threads.  After the benchmarks the program prints the time
+// from its start to the first presented frame and its peak resident memory
+// ("--benchmark_filter=^$" runs the start-up alone).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/sim_application.h"
 #include "app/views_cameras.h"
@@ -20,6 +32,11 @@ namespace {
 constexpr DWORD FRAME_MS = 40;
 constexpr int WARM_UP_FRAMES = 50;
 
+using Clock = std::chrono::steady_clock;
+const Clock::time_point programStart = Clock::now();  // static initialisation: before main
+double startUpMs = 0;   // program start to the end of the first presented frame
+long startUpPeakKb = 0; // peak resident memory then
+
 DWORD now = 100000;
 SimApplication* app = nullptr;
 
@@ -27,6 +44,29 @@ int ReportBox(const char* text, const char* caption, UINT)
 {
     std::fprintf(stderr, "%s: %s\n", caption, text);
     return IDOK;
+}
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+long PeakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void Step(SimApplication& a)
+{
+    now += FRAME_MS;
+    SetClockOverride(true, now);
+    a.UpdateFrame();
 }
 
 SimApplication& RunningApplication()
@@ -41,14 +81,11 @@ SimApplication& RunningApplication()
     app = &Application();  // the program's own object, as its entry point runs it
     if (FAILED(app->StartApplication(GetModuleHandleA(nullptr)))) std::abort();
     app->trains[0].automatic = 1;
+    Step(*app);
+    app->RenderFrame();
+    startUpMs = Milliseconds(Clock::now() - programStart);
+    startUpPeakKb = PeakResidentKb();
     return *app;
-}
-
-void Step(SimApplication& a)
-{
-    now += FRAME_MS;
-    SetClockOverride(true, now);
-    a.UpdateFrame();
 }
 
 // Puts the camera into a view with the draw distance asked for, and runs a
@@ -66,23 +103,31 @@ SimApplication& Prepare(const benchmark::State& state)
     return a;
 }
 
+const char* ViewName(int64_t view) { return view == 0 ? "cab" : view == 1 ? "outside" : "trackside"; }
+
 void BM_UpdateFrame(benchmark::State& state)
 {
     SimApplication& a = Prepare(state);
     for (auto _ : state) Step(a);
-    state.SetLabel(state.range(0) == 0 ? "cab" : state.range(0) == 1 ? "outside" : "trackside");
+    state.SetLabel(ViewName(state.range(0)));
 }
 
 void BM_RenderFrame(benchmark::State& state)
 {
     SimApplication& a = Prepare(state);
+    double cpuMs = 0;
     for (auto _ : state) {
         Step(a);
-        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
+        const auto start = Clock::now();
         a.RenderFrame();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto end = Clock::now();
+        cpuMs += ThreadCpuMs() - cpuStart;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    state.SetLabel(state.range(0) == 0 ? "cab" : state.range(0) == 1 ? "outside" : "trackside");
+    state.counters["main_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    state.SetLabel(std::string(ViewName(state.range(0))) + " lp_threads=" + (threads ? threads : "default"));
 }
 
 // Arguments: view (0 cab, 1 outside, 2 trackside), draw distance.
@@ -96,4 +141,16 @@ void Views(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_UpdateFrame)->Apply(Views);
 BENCHMARK(BM_RenderFrame)->Apply(Views)->UseManualTime();
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RunningApplication();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("start-up to first frame: %.1f ms\n", startUpMs);
+    std::printf("peak resident memory: %ld MB at the first frame, %ld MB at the end\n", startUpPeakKb / 1024,
+                PeakResidentKb() / 1024);
+    return 0;
+}

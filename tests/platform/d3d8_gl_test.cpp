@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "platform/d3dx8.h"
 #include "platform/test_hooks.h"
@@ -469,6 +471,143 @@ TEST_F(GLDeviceTest, TwoDevicesEachDrawIntoTheirOwnWindow)
     EXPECT_EQ(other->Release(), 0u);  // not the device used last
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
     EXPECT_EQ(Frame()[0], 0xFF0000FFu);
+}
+
+// Two draws of a quad, the first meant for the left half of the window and
+// the second for the right half, with a change between them.  Draws wait
+// to be sent together; each must still see the vertices, texture and
+// transforms as they were when it was made.
+TEST_F(GLDeviceTest, EachDrawSeesTheBuffersTexturesAndTransformsOfItsOwnTime)
+{
+    constexpr D3DCOLOR RED = 0xFFFF0000u, GREEN = 0xFF00FF00u;
+    Vertex left[4], right[4];
+    QuadCorners(-1, -1, 0, 1, 0.5f, true, left);
+    QuadCorners(0, -1, 1, 1, 0.5f, true, right);
+    struct Case {
+        const char* between;
+        D3DCOLOR leftColour, rightColour;
+    };
+    const Case cases[] = {
+        {"nothing: the second quad drawn from vertex 4", RED, RED},
+        {"the buffer's first quad rewritten as the right one", RED, RED},
+        {"vertices 4 to 7 written through a lock of them alone", RED, RED},
+        {"the right quad written into a buffer still locked at the draw", RED, RED},
+        {"another buffer holding the right quad, released before the frame ends", RED, RED},
+        {"another texture", RED, GREEN},
+        {"the world moved one unit right", RED, RED},
+    };
+    UseClipSpace();
+    MakeTexture(2, 2, 1, [](UINT, UINT) { return RED; });
+    IDirect3DTexture8* red = texture;
+    MakeTexture(2, 2, 1, [](UINT, UINT) { return GREEN; });
+    IDirect3DTexture8* green = texture;
+    texture = nullptr;
+    D3DXMATRIX identity, moved;
+    D3DXMatrixIdentity(&identity);
+    D3DXMatrixTranslation(&moved, 1, 0, 0);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Fill(left, 4);
+        Fill(right, 4, 4);
+        device->SetTexture(0, red);
+        device->SetTransform(D3DTS_WORLD, &identity);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BLACK, 1.0f, 0);
+        device->BeginScene();
+        device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+        UINT second = 0;
+        IDirect3DVertexBuffer8* other = nullptr;
+        BYTE* data = nullptr;
+        switch (i) {
+        case 0: second = 4; break;
+        case 1: Fill(right, 4); break;
+        case 2:
+            Fill(left, 4, 4);  // the right quad moves out of vertices 4 to 7 ...
+            ASSERT_EQ(buffer->Lock(4 * sizeof(Vertex), 4 * sizeof(Vertex), &data, 0), D3D_OK);
+            std::memcpy(data, right, sizeof right);  // ... and back in
+            buffer->Unlock();
+            second = 4;
+            break;
+        case 3: ASSERT_EQ(buffer->Lock(0, 0, &data, 0), D3D_OK); std::memcpy(data, right, sizeof right); break;
+        case 4:
+            ASSERT_EQ(device->CreateVertexBuffer(sizeof right, 0, SCENE_FVF, D3DPOOL_DEFAULT, &other), D3D_OK);
+            ASSERT_EQ(other->Lock(0, 0, &data, 0), D3D_OK);
+            std::memcpy(data, right, sizeof right);
+            other->Unlock();
+            device->SetStreamSource(0, other, sizeof(Vertex));
+            break;
+        case 5: device->SetTexture(0, green), second = 4; break;
+        case 6: device->SetTransform(D3DTS_WORLD, &moved); break;
+        }
+        device->DrawPrimitive(D3DPT_TRIANGLESTRIP, second, 2);
+        if (i == 3) buffer->Unlock();
+        if (other) {
+            device->SetStreamSource(0, buffer, sizeof(Vertex));
+            other->Release();
+        }
+        device->EndScene();
+        const std::vector<uint32_t> frame = Frame();
+        EXPECT_EQ(At(frame, 16, 32), c.leftColour) << "left quad; between the draws: " << c.between;
+        EXPECT_EQ(At(frame, 48, 32), c.rightColour) << "right quad; between the draws: " << c.between;
+    }
+    red->Release();
+    green->Release();
+}
+
+// Draws wholly outside the view volume are left out before GL sees them;
+// a draw that reaches into it, however far its box spans beyond the
+// planes, is still made.
+TEST_F(GLDeviceTest, DrawsReachingIntoTheViewAreMadeWhateverLiesBeyondIt)
+{
+    struct Case {
+        float left, bottom, right, top;  // clip space, identity transforms
+        bool drawn;                      // pixel (63, 32) at the right edge
+    };
+    const Case cases[] = {
+        {-3.0f, -3.0f, 3.0f, 3.0f, true},   // beyond every side plane, covering the window
+        {0.97f, -0.5f, 3.0f, 0.5f, true},   // reaching one column in from the right
+        {-3.0f, -0.5f, 0.97f, 0.5f, false}, // stopping one column short of it
+    };
+    UseClipSpace();
+    for (const Case& c : cases) {
+        Vertex quad[4];
+        QuadCorners(c.left, c.bottom, c.right, c.top, 0.5f, true, quad);
+        Fill(quad, 4);
+        DrawStrips({0});
+        EXPECT_EQ(At(Frame(), 63, 32), c.drawn ? WHITE : BLACK) << c.left << " .. " << c.right;
+    }
+}
+
+// A long strip from far left of the view to its right edge: its first
+// triangles lie wholly outside and are left out, and the rest keep the
+// winding they have in the whole strip, so culling keeps them.
+TEST_F(GLDeviceTest, ALongStripPartlyOutsideTheViewKeepsTheWindingOfItsTriangles)
+{
+    constexpr int COLUMNS = 21;  // 42 vertices, 40 triangles
+    std::vector<Vertex> strip;
+    for (int i = 0; i < COLUMNS; ++i) {
+        const float x = -9.0f + 0.6f * i;  // -9 .. 3
+        strip.push_back({x, -0.5f, 0.5f, 0, 0, -1, 0, 1});
+        strip.push_back({x, 0.5f, 0.5f, 0, 0, -1, 0, 0});
+    }
+    IDirect3DVertexBuffer8* longBuffer = nullptr;
+    ASSERT_EQ(device->CreateVertexBuffer(UINT(strip.size() * sizeof(Vertex)), 0, SCENE_FVF, D3DPOOL_DEFAULT,
+                                         &longBuffer),
+              D3D_OK);
+    BYTE* data = nullptr;
+    ASSERT_EQ(longBuffer->Lock(0, 0, &data, 0), D3D_OK);
+    std::memcpy(data, strip.data(), strip.size() * sizeof(Vertex));
+    longBuffer->Unlock();
+    UseClipSpace();
+    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    device->SetStreamSource(0, longBuffer, sizeof(Vertex));
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BLACK, 1.0f, 0);
+    device->BeginScene();
+    device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2 * COLUMNS - 2);
+    device->EndScene();
+    const std::vector<uint32_t> frame = Frame();
+    for (int x : {2, 32, 61}) EXPECT_EQ(At(frame, x, 32), WHITE) << "column " << x;
+    device->SetStreamSource(0, buffer, sizeof(Vertex));
+    longBuffer->Release();
 }
 
 // A texture may outlive its device's last caller reference; the device
