@@ -15,6 +15,7 @@
 #include "core/result_codes.h"
 #include "app/sim_application.h"
 #include "platform/test_hooks.h"
+#include "caught_boxes.h"
 #include "run_folder.h"
 
 namespace {
@@ -23,12 +24,7 @@ constexpr int kScanEscape = 1;
 constexpr int kScanA = 30;
 constexpr int kFrameLimit = 3000;  // a loop still running after this many frames has missed its quit
 
-std::vector<std::string> boxes;
-int RecordBox(const char* text, const char*, UINT)
-{
-    boxes.push_back(text);
-    return IDOK;
-}
+std::vector<std::string>& boxes = CaughtBoxes();
 
 // Counts the device-object life and the frames; closes a loop that runs
 // too long, so that a missed quit fails instead of hanging.
@@ -73,8 +69,7 @@ struct ApplicationRun : ::testing::Test {
         MSG left{};
         while (PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE)) {
         }
-        boxes.clear();
-        SetMessageBoxHook(RecordBox);
+        CatchMessageBoxes();
         SelectDeviceBackEnd(DeviceBackEnd::Recording);
         SelectSoundBackEnd(SoundBackEnd::Default);
         pauseCount = 0;
@@ -185,7 +180,7 @@ TEST(MessageLoop, FailedMessageReadEndsTheLoopWithAReport)
         {
             alarm(kLoopSeconds);
             setenv("SDL_VIDEODRIVER", "none-such", 1);
-            SetMessageBoxHook(RecordBox);
+            SetMessageBoxHook(CatchBox);
             WindowDeviceHost host;
             const int status = host.RunMessageLoop();
             for (const std::string& box : boxes) std::fprintf(stderr, "box: %s\n", box.c_str());

@@ -5,16 +5,12 @@
 
 #include "core/result_codes.h"
 #include "app/window_device_host.h"
+#include "caught_boxes.h"
 #include "fake_direct3d.h"
 
 namespace {
 
-std::vector<std::string> shownBoxes;
-int RecordBox(const char* text, const char*, UINT)
-{
-    shownBoxes.push_back(text);
-    return IDOK;
-}
+std::vector<std::string>& shownBoxes = CaughtBoxes();
 
 // Refuses pure devices, as the program does.
 class EnumerationHost : public WindowDeviceHost {
@@ -31,8 +27,7 @@ struct EnumerationTest : ::testing::Test {
     EnumerationHost host;
     void SetUp() override
     {
-        shownBoxes.clear();
-        SetMessageBoxHook(RecordBox);
+        CatchMessageBoxes();
         host.direct3D = &d3d;
         host.useDepthBuffer = TRUE;
     }

@@ -10,17 +10,13 @@
 #include "app/config_dialog.h"
 #include "core/result_codes.h"
 #include "app/window_device_host.h"
+#include "caught_boxes.h"
 #include "fake_direct3d.h"
 #include "platform/test_hooks.h"
 
 namespace {
 
-std::vector<std::string> boxes;
-int RecordBox(const char* text, const char*, UINT)
-{
-    boxes.push_back(text);
-    return IDOK;
-}
+std::vector<std::string>& boxes = CaughtBoxes();
 
 class CountingHost : public WindowDeviceHost {
 public:
@@ -52,8 +48,7 @@ struct DeviceLife : ::testing::Test {
 
     void SetUp() override
     {
-        boxes.clear();
-        SetMessageBoxHook(RecordBox);
+        CatchMessageBoxes();
         SelectDeviceBackEnd(DeviceBackEnd::Recording);
         recording = Direct3DCreate8(D3D_SDK_VERSION);
         d3d.deviceSource = recording;

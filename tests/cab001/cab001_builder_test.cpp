@@ -55,14 +55,11 @@ TEST_F(BuildCab001Test, FillsTheFourTexturesAndExactlyTheUsedSlotsOfEachGroup)
 TEST_F(BuildCab001Test, EverySlotHoldsItsVertexCountAndExtents)
 {
     ASSERT_EQ(BuildCab001View(device, nullptr), S_OK);
-    constexpr float TOLERANCE = 0.00006f;  // the stated extents are rounded to four places
     int checked = 0;
     for (const CabSlotExtent& e : CAB001_SLOT_EXTENTS) {
         const Cab001MeshSlot* entry = TableEntry(e.group, e.slot);
-        ASSERT_NE(entry, nullptr) << e.group << " " << e.slot;
-        EXPECT_EQ(entry->written, e.vertices) << e.group << " " << e.slot;
-        const CabExtents got = ExtentsOf(Vertices(e.group, e.slot), static_cast<size_t>(entry->written));
-        ExpectExtents(got, e.range, TOLERANCE, "group " + std::to_string(e.group) + " slot " + std::to_string(e.slot));
+        ASSERT_NO_FATAL_FAILURE(ExpectStatedSlot(e.group, e.slot, entry ? entry->written : -1, e.vertices, e.range,
+                                                 "group " + std::to_string(e.group) + " slot " + std::to_string(e.slot)));
         ++checked;
     }
     EXPECT_EQ(checked, 173);

@@ -14,63 +14,36 @@
 
 namespace {
 
-constexpr int CAMERA_SECTION = 1000;
-constexpr int DRAW_DISTANCE = 77;
-
 D3DXMATRIX T(V3 p) { return Translation(p.x, p.y, p.z); }
 
-class Cab001Drawing : public Cab001Device {
+// The cab of train 0's locomotive, at its track point 9 on lane 2.
+class Cab001Drawing : public CabDrawingTest {
 protected:
+    Cab001Drawing()
+        : CabDrawingTest(CAB001_MODULE, 2, &loco001Statics.instances[0].placements[9], 2, VEHICLE_LOCO001, 0)
+    {
+    }
     void SetUp() override
     {
-        Cab001Device::SetUp();
-        ASSERT_EQ(BuildCab001View(device, nullptr), S_OK);
-        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen1), S_OK);
-        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen2), S_OK);
-        point = VehiclePlacement{2, 0.3f, 0.02f, 0, CAMERA_SECTION, 0.5f, 0.001f, -0.002f};
-        loco001Statics.instances[0].placements[9] = point;
-        camera.section = CAMERA_SECTION;
-        vehicle.type = VEHICLE_LOCO001;
-        vehicle.instance = 0;
-        vehicle.orientation = 1;
+        CabDrawingTest::SetUp();
         vehicle.cabSide = 1;
         train.drivenOrientation = 1;
-        D3DXMatrixIdentity(&identity);
-        world = identity;
         cab001Statics.fireTimer = 0;
         cab001Statics.fireFrame = 0;
         cab001Statics.glowPhase = 0;
-        ClearRecordedCalls(device);
-    }
-    void TearDown() override
-    {
-        loco001Statics.instances[0].placements[9] = VehiclePlacement{};
-        if (cabgen1) cabgen1->Release();
-        if (cabgen2) cabgen2->Release();
-        Cab001Device::TearDown();
     }
 
     void Render(float frameTime = 0)
     {
         RenderCab001View(device, world, camera, cabgen1, cabgen2, train, vehicle, frameTime, DRAW_DISTANCE);
     }
-
-    // The cab matrix C for the fixture's point, as the renderer must form it.
-    D3DXMATRIX CabMatrix(bool reversed = false) const { return CabMatrixAt(point, CAMERA_SECTION, DRAW_DISTANCE, reversed); }
     static void ExpectMatrix(const D3DMATRIX& got, const D3DXMATRIX& want, const char* what)
     {
         ExpectMatrixNear(got, want, 1e-5f, what);
     }
 
-    VehiclePlacement point{};
-    ViewState camera{};
-    TrainState train{};
-    VehicleState vehicle{};
-    D3DXMATRIX identity;
-    D3DMATRIX world{};
-    // Stand-ins for the shared atlases (1 x 1): only their identity matters here.
-    IDirect3DTexture8* cabgen1 = nullptr;
-    IDirect3DTexture8* cabgen2 = nullptr;
+    IDirect3DTexture8*& cabgen1 = atlases[0];
+    IDirect3DTexture8*& cabgen2 = atlases[1];
 };
 
 // The whole frame as the draw order lists it, for the seat's side and the
@@ -191,13 +164,8 @@ TEST_F(Cab001Drawing, TexturesFollowTheGroupsAndTheDialsTakeTheDialAtlas)
 
 TEST_F(Cab001Drawing, DrawsOnlyStrictlyInsideTheCameraWindowAndHoldsTheFireOtherwise)
 {
-    struct Case {
-        int entry;
-        bool drawn;
-    };
-    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2 * DRAW_DISTANCE - 1, true}, Case{2 * DRAW_DISTANCE, false}}) {
-        point.section = CAMERA_SECTION - DRAW_DISTANCE + c.entry;
-        loco001Statics.instances[0].placements[9] = point;
+    for (const WindowEdge& c : WINDOW_EDGES) {
+        StandAtEntry(c.entry);
         cab001Statics.fireTimer = 0.05f;
         cab001Statics.glowPhase = 1.0f;
         ClearRecordedCalls(device);

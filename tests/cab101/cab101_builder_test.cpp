@@ -39,16 +39,12 @@ TEST_F(BuildCab101Test, FillsTheTextureAndExactlyTheUsedSlotsWithTheirVertexCoun
 TEST_F(BuildCab101Test, EverySlotHoldsItsPrimitiveAndExtents)
 {
     ASSERT_EQ(BuildCab101View(device, nullptr), S_OK);
-    constexpr float TOLERANCE = 0.00006f;  // the stated extents are rounded to four places
     int checked = 0;
     for (const Cab101SlotExtent& e : CAB101_SLOT_EXTENTS) {
         const Cab101Part* part = FindCab101Part(e.array, e.slot);
-        ASSERT_NE(part, nullptr) << e.array << " " << e.slot;
-        EXPECT_EQ(part->vertices, e.vertices) << e.array << " " << e.slot;
-        EXPECT_EQ(part->primitive == PART_FAN, e.fan) << e.array << " " << e.slot;
-        const std::vector<SceneVertex> all = Vertices(e.array, e.slot);
-        ExpectExtents(ExtentsOf(all, all.size()), e.range, TOLERANCE,
-                      "array " + std::to_string(e.array) + " slot " + std::to_string(e.slot));
+        const std::string where = "array " + std::to_string(e.array) + " slot " + std::to_string(e.slot);
+        ASSERT_NO_FATAL_FAILURE(ExpectStatedSlot(e.array, e.slot, part ? part->vertices : -1, e.vertices, e.range, where));
+        EXPECT_EQ(part->primitive == PART_FAN, e.fan) << where;
         ++checked;
     }
     EXPECT_EQ(checked, 141);

@@ -11,39 +11,15 @@
 
 namespace {
 
-constexpr int CAMERA_SECTION = 1000;
-constexpr int DRAW_DISTANCE = 77;
-
 // The stand's origin plus an offset.
 D3DXMATRIX AtStandOffset(float x, float y, float z) { return Translation(0.05f + x, 0.25f + y, 0.5317f + z); }
 
-class Cab101Drawing : public Cab101Device {
+// The cab of instance 1's locomotive, at its track point 3 on lane 3.
+class Cab101Drawing : public CabDrawingTest {
 protected:
-    void SetUp() override
+    Cab101Drawing()
+        : CabDrawingTest(CAB101_MODULE, 3, &loco101Statics.instances[1].placements[3], 3, VEHICLE_LOCO101, 1)
     {
-        Cab101Device::SetUp();
-        ASSERT_EQ(BuildCab101View(device, nullptr), S_OK);
-        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen3), S_OK);
-        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen4), S_OK);
-        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cabgen5), S_OK);
-        point = VehiclePlacement{3, 0.3f, 0.02f, 0, CAMERA_SECTION, 0.5f, 0.001f, -0.002f};
-        loco101Statics.instances[1].placements[3] = point;
-        camera.section = CAMERA_SECTION;
-        vehicle.type = VEHICLE_LOCO101;
-        vehicle.instance = 1;
-        vehicle.orientation = 1;
-        D3DXMATRIX identity;
-        D3DXMatrixIdentity(&identity);
-        world = identity;
-        ClearRecordedCalls(device);
-    }
-    void TearDown() override
-    {
-        loco101Statics.instances[1].placements[3] = VehiclePlacement{};
-        if (cabgen3) cabgen3->Release();
-        if (cabgen4) cabgen4->Release();
-        if (cabgen5) cabgen5->Release();
-        Cab101Device::TearDown();
     }
 
     void Render(float frameTime = 0)
@@ -51,8 +27,6 @@ protected:
         RenderCab101View(device, world, camera, cabgen3, cabgen4, cabgen5, train, vehicle, frameTime, DRAW_DISTANCE);
     }
 
-    // The cab matrix for the fixture's point, as the renderer must form it.
-    D3DXMATRIX CabMatrix(bool reversed = false) const { return CabMatrixAt(point, CAMERA_SECTION, DRAW_DISTANCE, reversed); }
     static void ExpectMatrix(const D3DMATRIX& got, const D3DXMATRIX& want, const char* what)
     {
         ExpectMatrixNear(got, want, 2e-5f, what);
@@ -77,15 +51,9 @@ protected:
         }
     }
 
-    VehiclePlacement point{};
-    ViewState camera{};
-    TrainState train{};
-    VehicleState vehicle{};
-    D3DMATRIX world{};
-    // Stand-ins for the shared atlases (1 x 1): only their identity matters here.
-    IDirect3DTexture8* cabgen3 = nullptr;
-    IDirect3DTexture8* cabgen4 = nullptr;
-    IDirect3DTexture8* cabgen5 = nullptr;
+    IDirect3DTexture8*& cabgen3 = atlases[0];
+    IDirect3DTexture8*& cabgen4 = atlases[1];
+    IDirect3DTexture8*& cabgen5 = atlases[2];
 };
 
 // The whole frame in drawing order.
@@ -200,13 +168,8 @@ TEST_F(Cab101Drawing, EachPartTakesItsTexture)
 
 TEST_F(Cab101Drawing, DrawsOnlyStrictlyInsideTheCameraWindow)
 {
-    struct Case {
-        int entry;
-        bool drawn;
-    };
-    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2 * DRAW_DISTANCE - 1, true}, Case{2 * DRAW_DISTANCE, false}}) {
-        point.section = CAMERA_SECTION - DRAW_DISTANCE + c.entry;
-        loco101Statics.instances[1].placements[3] = point;
+    for (const WindowEdge& c : WINDOW_EDGES) {
+        StandAtEntry(c.entry);
         train.throttleLever = 3;
         ClearRecordedCalls(device);
         SetStripCellsTo(0.5f);

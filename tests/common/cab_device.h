@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <set>
@@ -21,6 +22,8 @@
 #include "platform/test_hooks.h"
 #include "route/camera_window.h"
 #include "route/track_pose.h"
+#include "trains/train_state.h"
+#include "trains/vehicle_state.h"
 #include "tests/common/device_fixture.h"
 #include "core/matrix_shorthands.h"
 
@@ -96,6 +99,13 @@ protected:
     }
     bool NothingHeld() const { return cab.texturesHeld() == 0 && HeldSlots().empty(); }
 
+    // One row of a table of stated slots: the builder wrote `written`
+    // vertices there (-1: it knows no such slot), as many as stated, and
+    // those lie within the stated extents, which are rounded to four places.
+    // `where` names the slot in a failure.
+    void ExpectStatedSlot(int array, int slot, int written, int stated, const float (&range)[10],
+                          const std::string& where) const;
+
     // Every draw recorded, in order.
     std::vector<CabDraw> Draws() const
     {
@@ -169,6 +179,78 @@ inline void ExpectMatrixNear(const D3DMATRIX& got, const D3DXMATRIX& want, float
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(got.m[r][c], want.m[r][c], tolerance) << what << " " << r << c;
 }
 
+// A cab built on the recording device, standing at its locomotive's track
+// point `stand` on `lane` in the middle of the camera's section, with 1 x 1
+// stand-ins for the shared atlases (only their identity matters) and an
+// identity world; the recorded calls start after all that.  The track
+// point is cleared at the end.
+class CabDrawingTest : public CabDeviceTest {
+protected:
+    static constexpr int CAMERA_SECTION = 1000;
+    static constexpr int DRAW_DISTANCE = 77;
+
+    CabDrawingTest(const CabModule& module, int atlasCount, VehiclePlacement* stand, int lane, int32_t type,
+                   int32_t instance)
+        : CabDeviceTest(module), atlasCount_(atlasCount), stand_(stand), lane_(lane), type_(type), instance_(instance)
+    {
+    }
+    void SetUp() override
+    {
+        CabDeviceTest::SetUp();
+        ASSERT_EQ(cab.build(device, nullptr), S_OK);
+        for (int i = 0; i < atlasCount_; ++i)
+            ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &atlases[i]), S_OK);
+        point = VehiclePlacement{lane_, 0.3f, 0.02f, 0, CAMERA_SECTION, 0.5f, 0.001f, -0.002f};
+        *stand_ = point;
+        camera.section = CAMERA_SECTION;
+        vehicle.type = type_;
+        vehicle.instance = instance_;
+        vehicle.orientation = 1;
+        D3DXMatrixIdentity(&identity);
+        world = identity;
+        ClearRecordedCalls(device);
+    }
+    void TearDown() override
+    {
+        *stand_ = VehiclePlacement{};
+        for (IDirect3DTexture8* atlas : atlases)
+            if (atlas) atlas->Release();
+        CabDeviceTest::TearDown();
+    }
+
+    // The cab matrix for the fixture's point, as the renderer must form it.
+    D3DXMATRIX CabMatrix(bool reversed = false) const { return CabMatrixAt(point, CAMERA_SECTION, DRAW_DISTANCE, reversed); }
+
+    // Entries of the camera window at its edges, and whether a cab standing
+    // there is drawn: only strictly inside.
+    struct WindowEdge {
+        int entry;
+        bool drawn;
+    };
+    static constexpr WindowEdge WINDOW_EDGES[] = {
+        {0, false}, {1, true}, {2 * DRAW_DISTANCE - 1, true}, {2 * DRAW_DISTANCE, false}};
+    // Moves the fixture's point, and the cab, to window entry `entry`.
+    void StandAtEntry(int entry)
+    {
+        point.section = CAMERA_SECTION - DRAW_DISTANCE + entry;
+        *stand_ = point;
+    }
+
+    VehiclePlacement point{};
+    ViewState camera{};
+    TrainState train{};
+    VehicleState vehicle{};
+    D3DXMATRIX identity;
+    D3DMATRIX world{};
+    IDirect3DTexture8* atlases[3] = {};
+
+private:
+    int atlasCount_;
+    VehiclePlacement* stand_;
+    int lane_;
+    int32_t type_, instance_;
+};
+
 // Lowest and highest x, y, z, u, v of the first `count` vertices.
 struct CabExtents {
     float lo[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f};
@@ -195,4 +277,13 @@ inline void ExpectExtents(const CabExtents& got, const float (&range)[10], float
         EXPECT_NEAR(got.lo[k], range[2 * k], tolerance) << where << " axis " << k;
         EXPECT_NEAR(got.hi[k], range[2 * k + 1], tolerance) << where << " axis " << k;
     }
+}
+
+inline void CabDeviceTest::ExpectStatedSlot(int array, int slot, int written, int stated, const float (&range)[10],
+                                            const std::string& where) const
+{
+    ASSERT_GE(written, 0) << where;
+    EXPECT_EQ(written, stated) << where;
+    const std::vector<SceneVertex> held = Vertices(array, slot);
+    ExpectExtents(ExtentsOf(held, std::min(held.size(), static_cast<size_t>(written))), range, 0.00006f, where);
 }

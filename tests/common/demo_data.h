@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "tests/common/temp_folder.h"
 
 inline std::filesystem::path DemoResourceFolder()
 {
@@ -66,32 +67,30 @@ private:
 class DemoWorkingFolder {
 public:
     explicit DemoWorkingFolder(const std::set<std::string>& leaveOut = {}, bool withRouteFiles = true)
+        : old_(std::filesystem::current_path())
     {
-        old_ = std::filesystem::current_path();
-        char dir[] = "/tmp/varnhold-scene-XXXXXX";
-        if (mkdtemp(dir) == nullptr) return;
-        path_ = dir;
+        const std::filesystem::path& path = folder_.Path();
+        if (path.empty()) return;
         std::error_code error;
         for (const auto& file : std::filesystem::directory_iterator(DemoRunFolder(), error)) {
             const std::string name = file.path().filename().string();
             if (leaveOut.count(name) || name.ends_with(".dtb")) continue;
-            std::filesystem::create_symlink(file.path(), path_ / name, error);
+            std::filesystem::create_symlink(file.path(), path / name, error);
         }
         for (const char* route : {"1.dtb", "2.dtb", "3.dtb", "4.dtb", "5.dtb"}) {
-            if (withRouteFiles) std::ofstream(path_ / route, std::ios::binary);
+            if (withRouteFiles) std::ofstream(path / route, std::ios::binary);
         }
-        std::filesystem::current_path(path_);
+        std::filesystem::current_path(path);
     }
     ~DemoWorkingFolder()
     {
         std::error_code error;
         std::filesystem::current_path(old_, error);
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
     }
     DemoWorkingFolder(const DemoWorkingFolder&) = delete;
     DemoWorkingFolder& operator=(const DemoWorkingFolder&) = delete;
 
 private:
     std::filesystem::path old_;
-    std::filesystem::path path_;
+    TempFolder folder_{"varnhold-scene"};  // removed after the old folder is back
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,9 +19,13 @@
 #include "platform/dsound.h"
 #include "platform/resources.h"
 #include "platform/test_hooks.h"
+#include "route/track_pose.h"
 #include "tests/common/demo_data.h"
 #include "tests/common/recording_device.h"
+#include "tests/common/temp_folder.h"
 #include "tests/platform/d3d8_test_support.h"
+#include "trains/train_state.h"
+#include "trains/vehicle_state.h"
 
 class DeviceFolderTest : public ::testing::Test {
 protected:
@@ -35,10 +40,9 @@ protected:
     {
         InstallResources();
         previous_ = std::filesystem::current_path();
-        std::string dir = "/tmp/varnhold-" + module_ + "-XXXXXX";
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        folder_ = dir;
-        std::filesystem::current_path(folder_);
+        folder_.emplace("varnhold-" + module_);
+        ASSERT_FALSE(folder_->Path().empty());
+        std::filesystem::current_path(folder_->Path());
         for (const std::string& name : textures_) CopyTexture(name.c_str(), ".tex");
 
         gpu_.emplace(WindowParameters(640, 480), D3DCREATE_SOFTWARE_VERTEXPROCESSING);
@@ -59,8 +63,7 @@ protected:
         device = nullptr;
         if (withSound_) SelectSoundBackEnd(SoundBackEnd::Default);
         std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        folder_.reset();
     }
 
     // The resources the module loads from; the first step of SetUp.
@@ -84,5 +87,37 @@ private:
     bool withSound_;
     std::optional<RecordingDevice> gpu_;
     std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    std::optional<TempFolder> folder_;
+};
+
+// A vehicle module's fixture with the module built on its devices, and
+// the records a test drives one of its vehicles with: the train, the
+// vehicle (of the module's type) and a camera at CAMERA_SECTION, seeing
+// DRAW_DISTANCE sections.
+template <typename ModuleDevice, HRESULT (*Build)(IDirect3DDevice8*, IDirectSound8*), int32_t Type>
+class BuiltVehicleTest : public ModuleDevice {
+protected:
+    static constexpr int CAMERA_SECTION = 1000;
+    static constexpr int DRAW_DISTANCE = 77;
+
+    void SetUp() override
+    {
+        ModuleDevice::SetUp();
+        ASSERT_EQ(Build(this->device, this->sound), S_OK);
+        vehicle.type = Type;
+        camera.section = CAMERA_SECTION;
+    }
+
+    // Every track point of every instance at the middle of the camera's
+    // section, on lane 2.
+    template <typename Instances>
+    static void PlaceOnCameraSection(Instances& instances)
+    {
+        for (auto& instance : instances)
+            for (VehiclePlacement& p : instance.placements) p = VehiclePlacement{2, 0, 0, 0, CAMERA_SECTION, 0.5f, 0, 0};
+    }
+
+    TrainState train{};
+    VehicleState vehicle{};
+    ViewState camera{};
 };

@@ -1,15 +1,17 @@
-// What a test can read back from a sound buffer: whether it plays, and the
-// volume (hundredths of a decibel) and frequency (Hz) last set on it.
+// What a test can read back from a sound buffer: its status (whether it
+// plays, and loops), and the volume (hundredths of a decibel) and
+// frequency (Hz) last set on it.
 #pragma once
 
 #include "platform/dsound.h"
 
-inline bool BufferPlaying(IDirectSoundBuffer8* buffer)
+inline DWORD BufferStatus(IDirectSoundBuffer8* buffer)
 {
     DWORD status = 0;
     buffer->GetStatus(&status);
-    return (status & DSBSTATUS_PLAYING) != 0;
+    return status;
 }
+inline bool BufferPlaying(IDirectSoundBuffer8* buffer) { return (BufferStatus(buffer) & DSBSTATUS_PLAYING) != 0; }
 inline LONG BufferVolume(IDirectSoundBuffer8* buffer)
 {
     LONG volume = 0;

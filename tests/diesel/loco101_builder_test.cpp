@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/result_codes.h"
+#include "tests/common/sound_buffer_probe.h"
 #include "tests/diesel/loco101_fixture.h"
 #include "vehicles/diesel/loco101_parts.h"
 
@@ -38,14 +39,10 @@ TEST_F(BuildLoco101Test, CreatesEveryObjectOfAllFiveInstances)
     for (const Loco101Instance& loco : loco101Statics.instances) {
         for (IDirectSoundBuffer8* s : InstanceSounds(loco)) {
             ASSERT_NE(s, nullptr);
-            LONG volume = 0;
-            s->GetVolume(&volume);
-            EXPECT_EQ(volume, SILENT);
-            DWORD status = 0;
-            s->GetStatus(&status);
+            EXPECT_EQ(BufferVolume(s), SILENT);
             // The horns loop from the build on; the clicks wait for a joint.
             const bool horn = s == loco.horn1Sound || s == loco.horn2Sound;
-            EXPECT_EQ(status, horn ? DSBSTATUS_PLAYING | DSBSTATUS_LOOPING : 0u);
+            EXPECT_EQ(BufferStatus(s), horn ? DSBSTATUS_PLAYING | DSBSTATUS_LOOPING : 0u);
         }
         EXPECT_EQ(loco.horn1Volume, SILENT);
         EXPECT_EQ(loco.horn2Volume, SILENT);

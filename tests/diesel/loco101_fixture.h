@@ -36,3 +36,6 @@ protected:
 private:
     std::unique_ptr<DemoResources> resources_;
 };
+
+// The locomotive built on the devices.
+using Loco101Built = BuiltVehicleTest<Loco101Device, BuildLoco101, VEHICLE_LOCO101>;

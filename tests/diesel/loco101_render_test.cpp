@@ -9,21 +9,15 @@
 
 namespace {
 
-constexpr int CAMERA_SECTION = 1000;
-constexpr int DRAW_DISTANCE = 77;
 constexpr float SUN = 0.41421f;
 
-class Loco101Drawing : public Loco101Device {
+class Loco101Drawing : public Loco101Built {
 protected:
     void SetUp() override
     {
-        Loco101Device::SetUp();
-        ASSERT_EQ(BuildLoco101(device, sound), S_OK);
-        for (Loco101Instance& loco : loco101Statics.instances)
-            for (VehiclePlacement& p : loco.placements) p = VehiclePlacement{2, 0, 0, 0, CAMERA_SECTION, 0.5f, 0, 0};
+        Loco101Built::SetUp();
+        PlaceOnCameraSection(loco101Statics.instances);
         for (int s = 0; s < LOCO101_PARTS; ++s) slotOf[loco101Statics.parts[s]] = s;
-        camera.section = CAMERA_SECTION;
-        vehicle.type = VEHICLE_LOCO101;
         vehicle.orientation = 1;
         D3DXMatrixIdentity(reinterpret_cast<D3DXMATRIX*>(&world));
         ClearRecordedCalls(device);
@@ -52,8 +46,6 @@ protected:
     Loco101Instance& Loco() { return loco101Statics.instances[0]; }
 
     std::map<const IDirect3DVertexBuffer8*, int> slotOf;
-    ViewState camera{};
-    VehicleState vehicle{};
     D3DMATRIX world{};
 };
 

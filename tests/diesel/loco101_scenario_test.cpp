@@ -27,17 +27,9 @@ TEST(Loco101Scenario, HornFromTheCabOfTrainOne)
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
     // Outside view, train 1, its cab, and Tab to take it over.
     const std::string start = "frames 60\n" + Key(2, F2) + Key(4, F6) + Key(6, F1) + Key(8, TAB);
-    ScenarioRun blown(start + "key_down 10 " + std::to_string(SPACE) + "\nkey_up 35 " + std::to_string(SPACE) + "\n");
-    ScenarioRun quiet(start);
-    ASSERT_TRUE(blown.ok && quiet.ok);
-    const std::vector<int16_t> a = blown.Sound(), b = quiet.Sound();
-    ASSERT_EQ(a.size(), static_cast<size_t>(60 * SCENARIO_SAMPLES_PER_FRAME));
-    ASSERT_EQ(a.size(), b.size());
-    EXPECT_EQ(DifferenceRms(a, b, 0, 10), 0.0);
-    const double held = DifferenceRms(a, b, 12, 35), fading = DifferenceRms(a, b, 45, 50);
-    EXPECT_GT(held, 1000.0);
+    HeldKeyRuns horn(start, SPACE, 10, 35);
+    ASSERT_NO_FATAL_FAILURE(horn.ExpectAlikeUntilTheKey(60));
     // 0.4 to 0.6 s after the release: the first tone 15 to 23 dB down, the
     // second already far below it.
-    EXPECT_LT(fading, held / std::pow(10.0, 12.0 / 20));
-    EXPECT_GT(fading, held / std::pow(10.0, 30.0 / 20));
+    horn.ExpectLoudThenFallen({12, 35}, {45, 50}, 12.0, 30.0);
 }

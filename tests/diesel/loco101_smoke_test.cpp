@@ -6,20 +6,13 @@
 
 namespace {
 
-constexpr int SECTION = 1000;
-constexpr int DRAW_DISTANCE = 77;
-
-class Loco101Smoke : public Loco101Device {
+class Loco101Smoke : public Loco101Built {
 protected:
     void SetUp() override
     {
-        Loco101Device::SetUp();
-        ASSERT_EQ(BuildLoco101(device, sound), S_OK);
-        for (Loco101Instance& loco : loco101Statics.instances) {
-            for (VehiclePlacement& p : loco.placements) p = VehiclePlacement{2, 0, 0, 0, SECTION, 0.5f, 0, 0};
-            loco.orientation = 1;
-        }
-        camera.section = SECTION;
+        Loco101Built::SetUp();
+        for (Loco101Instance& loco : loco101Statics.instances) loco.orientation = 1;
+        PlaceOnCameraSection(loco101Statics.instances);
         ClearRecordedCalls(device);
     }
 
@@ -37,7 +30,6 @@ protected:
         return reinterpret_cast<const SceneVertex*>(data);
     }
 
-    ViewState camera{};
     int32_t smokeParticles = 200;  // the setting Update passes: rings of 100
 };
 
@@ -177,7 +169,7 @@ TEST_F(Loco101Smoke, OutsideTheWindowTheRingRunsOnButTheQuadsStay)
 {
     Update(0.11f);
     const float written = Quads()[0].y;
-    Loco(0).placements[BODY_POINT].section = SECTION + DRAW_DISTANCE;  // window entry 2N
+    Loco(0).placements[BODY_POINT].section = CAMERA_SECTION + DRAW_DISTANCE;  // window entry 2N
     Loco(0).smokeTimer = 0.09f;
     Update(0.02f);
     EXPECT_EQ(Quads()[0].y, written);

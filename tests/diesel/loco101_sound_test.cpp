@@ -8,14 +8,12 @@ namespace {
 
 constexpr int TRAIN = 1;
 
-class Loco101Sound : public Loco101Device {
+class Loco101Sound : public Loco101Built {
 protected:
     void SetUp() override
     {
-        Loco101Device::SetUp();
-        ASSERT_EQ(BuildLoco101(device, sound), S_OK);
+        Loco101Built::SetUp();
         ResetTrainSoundChannels();
-        vehicle.type = VEHICLE_LOCO101;
         vehicle.isFirst = 1;
         vehicle.orientation = 1;
         vehicle.centre = {100, 0.5f};
@@ -31,8 +29,6 @@ protected:
     static int Pitch(int row) { return GetTrainSoundChannels().soundFrequencies[row][TRAIN]; }
     Loco101Instance& Loco() { return loco101Statics.instances[0]; }
 
-    TrainState train{};
-    VehicleState vehicle{};
     SoundListener listener{};
 };
 

@@ -4,8 +4,6 @@
 // lives as long as the object.  Needs an X server.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 
 #include "platform/image.h"
 #include "route/route_model.h"
+#include "tests/common/scenario_run.h"
 
 inline ObjectRecord SceneryObject(int32_t type, int32_t category, int32_t z, int32_t x, int32_t size)
 {
@@ -36,47 +35,31 @@ public:
     SceneryRunFolder(const std::vector<ObjectRecord>& objects, const std::vector<LandmarkRecord>& landmarks)
     {
         namespace fs = std::filesystem;
-        char dir[] = "/tmp/varnhold-scenery-XXXXXX";
-        if (mkdtemp(dir) == nullptr) return;
-        folder_ = dir;
+        const fs::path& folder = folder_.Path();
+        if (folder.empty()) return;
         const fs::path runFolder = fs::path(VARNHOLD_BINARY_DIR) / "run";
         for (const auto& file : fs::directory_iterator(runFolder)) {
             const std::string name = file.path().filename().string();
-            if (name != "4.dtb" && name != "5.dtb") fs::create_symlink(file.path(), folder_ / name);
+            if (name != "4.dtb" && name != "5.dtb") fs::create_symlink(file.path(), folder / name);
         }
-        Write(folder_ / "4.dtb", objects);
-        Write(folder_ / "5.dtb", landmarks);
+        Write(folder / "4.dtb", objects);
+        Write(folder / "5.dtb", landmarks);
     }
-    ~SceneryRunFolder()
-    {
-        std::error_code ignored;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-    }
-    SceneryRunFolder(const SceneryRunFolder&) = delete;
-    SceneryRunFolder& operator=(const SceneryRunFolder&) = delete;
 
     // Runs `script` in the folder, its shots written there; true when the
     // tool ran to its end and exited 0.  Output() holds what it printed.
-    bool Run(const std::string& script) const
-    {
-        if (folder_.empty()) return false;
-        std::ofstream(folder_ / "script.txt") << script;
-        const std::string command = "cd '" + folder_.string() + "' && '" + VARNHOLD_BINARY_DIR +
-                                    "/tools/scenario/scenario' script.txt . > output.txt 2>&1";
-        return std::system(command.c_str()) == 0;
-    }
+    bool Run(const std::string& script) const { return folder_.RunScript(script, folder_.Path(), ".", " > output.txt 2>&1"); }
     std::string Output() const
     {
-        std::ifstream file(folder_ / "output.txt");
+        std::ifstream file(folder_.Path() / "output.txt");
         return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     }
     // The shot `name` of the last run; empty when there is none.
     DecodedImage Shot(const std::string& name) const
     {
-        std::ifstream file(folder_ / (name + ".png"), std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         DecodedImage image;
-        if (!bytes.empty()) DecodeImage(bytes.data(), bytes.size(), &image, nullptr);
+        std::string error;
+        ScenarioFolder::ReadShot(folder_.Path() / (name + ".png"), &image, &error);
         return image;
     }
 
@@ -89,5 +72,5 @@ private:
                   static_cast<std::streamsize>(records.size() * sizeof(Record)));
     }
 
-    std::filesystem::path folder_;
+    ScenarioFolder folder_{"varnhold-scenery"};
 };

@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "core/result_codes.h"
+#include "tests/common/sound_buffer_probe.h"
 #include "tests/steam/loco001_fixture.h"
 #include "vehicles/steam/loco001_mesh_kit.h"
 
@@ -52,12 +53,8 @@ TEST_F(BuildLoco001Test, CreatesEveryObjectOfAllFiveInstances)
         for (IDirectSoundBuffer8* s : InstanceSounds(loco)) {
             ASSERT_NE(s, nullptr);
             ++sounds;
-            LONG volume = 0;
-            s->GetVolume(&volume);
-            EXPECT_EQ(volume, SILENT);
-            DWORD status = 0;
-            s->GetStatus(&status);
-            EXPECT_EQ((status & DSBSTATUS_PLAYING) != 0, s == loco.whistleBuffer);
+            EXPECT_EQ(BufferVolume(s), SILENT);
+            EXPECT_EQ(BufferPlaying(s), s == loco.whistleBuffer);
         }
         EXPECT_EQ(loco.brake1Volume, SILENT);
         EXPECT_EQ(loco.brake2Volume, SILENT);

@@ -16,3 +16,6 @@ protected:
         DeviceFolderTest::TearDown();
     }
 };
+
+// The locomotive built on the devices.
+using Loco001Built = BuiltVehicleTest<Loco001Device, BuildLoco001, VEHICLE_LOCO001>;

@@ -9,24 +9,18 @@
 
 namespace {
 
-constexpr int CAMERA_SECTION = 1000;
-constexpr int DRAW_DISTANCE = 77;
-
-class Loco001Drawing : public Loco001Device {
+class Loco001Drawing : public Loco001Built {
 protected:
     void SetUp() override
     {
-        Loco001Device::SetUp();
-        ASSERT_EQ(BuildLoco001(device, sound), S_OK);
+        Loco001Built::SetUp();
+        PlaceOnCameraSection(loco001Statics.instances);
         for (Loco001Instance& loco : loco001Statics.instances) {
-            for (VehiclePlacement& p : loco.placements) p = VehiclePlacement{2, 0, 0, 0, CAMERA_SECTION, 0.5f, 0, 0};
             loco.truckWheelAngle = 0;
             loco.frontCrankAngle = 0;
             loco.rearCrankAngle = 0;
             loco.strobeToggle = 0;
         }
-        camera.section = CAMERA_SECTION;
-        vehicle.type = VEHICLE_LOCO001;
         vehicle.orientation = 1;
         D3DXMATRIX identity;
         D3DXMatrixIdentity(&identity);
@@ -65,9 +59,6 @@ protected:
         return RecordingDevice::Vertices(loco001Statics.meshes[array][slot]);
     }
 
-    ViewState camera{};
-    TrainState train{};
-    VehicleState vehicle{};
     D3DMATRIX world{};
 };
 

@@ -41,20 +41,12 @@ TEST(Loco001Scenario, WhistleFromTheCabAndSmokeSeenFromOutside)
 {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X server";
     const std::string rest = "frames 66\nkey 50 " + std::to_string(F2) + "\nshot 65 outside\n";
-    ScenarioRun blown("key_down 5 " + std::to_string(SPACE) + "\nkey_up 30 " + std::to_string(SPACE) + "\n" + rest);
-    ScenarioRun quiet(rest);
-    ASSERT_TRUE(blown.ok && quiet.ok);
-    const std::vector<int16_t> a = blown.Sound(), b = quiet.Sound();
-    ASSERT_EQ(a.size(), static_cast<size_t>(66 * SCENARIO_SAMPLES_PER_FRAME));
-    ASSERT_EQ(a.size(), b.size());
-    EXPECT_EQ(DifferenceRms(a, b, 0, 5), 0.0);
-    const double held = DifferenceRms(a, b, 10, 30), fading = DifferenceRms(a, b, 40, 50);
-    EXPECT_GT(held, 1000.0);
+    HeldKeyRuns whistle(rest, SPACE, 5, 30);
+    ASSERT_NO_FATAL_FAILURE(whistle.ExpectAlikeUntilTheKey(66));
     // 0.4 to 0.8 s after the release: 8 to 16 dB down.
-    EXPECT_LT(fading, held / std::pow(10.0, 8.0 / 20));
-    EXPECT_GT(fading, held / std::pow(10.0, 16.0 / 20));
+    whistle.ExpectLoudThenFallen({10, 30}, {40, 50}, 8.0, 16.0);
 
-    const DecodedImage outside = blown.Shot("outside");
+    const DecodedImage outside = whistle.held.Shot("outside");
     ASSERT_GT(outside.width, 0);
     EXPECT_GT(SmokeTexels(outside, 0.0, 0.38), 1000);  // above the horizon
 }

@@ -13,12 +13,11 @@ namespace {
 constexpr int32_t CENTRE_SECTION = 501;  // no rail joint under any axle at rest
 constexpr float QUARTER = 1.5707963f;
 
-class Loco001Sound : public Loco001Device {
+class Loco001Sound : public Loco001Built {
 protected:
     void SetUp() override
     {
-        Loco001Device::SetUp();
-        ASSERT_EQ(BuildLoco001(device, sound), S_OK);
+        Loco001Built::SetUp();
         loco = &loco001Statics.instances[0];
         loco->whistlePitchDrop = 0;
         loco->chugCopyIndex = 0;
@@ -30,7 +29,6 @@ protected:
         loco->lastExhaustBeat = 0;
 
         train.steamSoundOn = 1;
-        vehicle.type = VEHICLE_LOCO001;
         vehicle.instance = 0;
         vehicle.isFirst = 1;
         vehicle.orientation = 1;
@@ -66,8 +64,6 @@ protected:
 
     static constexpr int32_t TRAIN = 0;
     Loco001Instance* loco = nullptr;
-    TrainState train{};
-    VehicleState vehicle{};
     SoundListener listener{};
     DWORD timeMs = 3000;
     int32_t listenMode = VIEW_OUTSIDE;

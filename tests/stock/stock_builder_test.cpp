@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/result_codes.h"
+#include "tests/common/sound_buffer_probe.h"
 #include "tests/stock/stock_fixture.h"
 
 using namespace rolling_stock;
@@ -70,12 +71,8 @@ TEST_F(BuildStock, EveryTypeBuildsItsSlotsInAscendingOrderWithSilentClicks)
             for (IDirectSoundBuffer8* b : {st.trackSound1[i], st.trackSound2[i]}) {
                 ASSERT_EQ(b != nullptr, inPool) << i;
                 if (!b) continue;
-                LONG volume = 0;
-                b->GetVolume(&volume);
-                EXPECT_EQ(volume, -10000);
-                DWORD status = 0;
-                b->GetStatus(&status);
-                EXPECT_EQ(status & DSBSTATUS_PLAYING, 0u);
+                EXPECT_EQ(BufferVolume(b), -10000);
+                EXPECT_FALSE(BufferPlaying(b));
             }
             if (inPool) {
                 EXPECT_EQ(st.brake1Volume[i], -10000);

@@ -35,3 +35,6 @@ private:
         return names;
     }
 };
+
+// The first rolling-stock type built on the devices.
+using Stock001Built = BuiltVehicleTest<StockDevice, BuildStock001, VEHICLE_STOCK001>;

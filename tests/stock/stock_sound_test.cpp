@@ -10,14 +10,12 @@ namespace {
 
 constexpr int TRAIN = 2;
 
-class StockSound : public StockDevice {
+class StockSound : public Stock001Built {
 protected:
     void SetUp() override
     {
-        StockDevice::SetUp();
-        ASSERT_EQ(BuildStock001(device, sound), S_OK);
+        Stock001Built::SetUp();
         ResetTrainSoundChannels();
-        vehicle.type = VEHICLE_STOCK001;
         vehicle.instance = 3;
         vehicle.centre = {1000, 0.5f};
         listener.section = 1000;
@@ -41,8 +39,6 @@ protected:
         return n == 1 ? stockStatics[0].trackSound1[vehicle.instance] : stockStatics[0].trackSound2[vehicle.instance];
     }
 
-    TrainState train{};
-    VehicleState vehicle{};
     SoundListener listener{};
 };
 

@@ -6,7 +6,11 @@
 // sections.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
+#include <utility>
 
 #include "core/angles.h"
 #include "core/scene_vertex.h"
@@ -133,6 +137,28 @@ template <const RoundedEnd& End, int Segment, bool Right>
 void RoundedEndSlot(MeshWriter& out)
 {
     RoundedEndSegment(out, End, Segment, Right);
+}
+// The slots of all of an end's segments, 10 vertices each (the axis point
+// twice and a pair per plan point): the right halves from slot
+// `firstRight` and the left halves from `firstLeft`, segment by segment.
+template <const RoundedEnd& End, int FirstRight, int FirstLeft>
+constexpr std::array<Loco001MeshSlot, 2 * End.segments> RoundedEndSlots()
+{
+    return []<int... S>(std::integer_sequence<int, S...>) {
+        return std::array<Loco001MeshSlot, 2 * End.segments>{
+            Loco001MeshSlot{FirstRight + S, 10, RoundedEndSlot<End, S, true>}...,
+            Loco001MeshSlot{FirstLeft + S, 10, RoundedEndSlot<End, S, false>}...};
+    }(std::make_integer_sequence<int, End.segments>{});
+}
+
+// Runs of slot-table rows joined, in order, into one table.
+template <size_t... N>
+constexpr std::array<Loco001MeshSlot, (N + ...)> JoinSlotRows(const std::array<Loco001MeshSlot, N>&... runs)
+{
+    std::array<Loco001MeshSlot, (N + ...)> table{};
+    size_t next = 0;
+    ((std::copy(runs.begin(), runs.end(), table.begin() + next), next += N), ...);
+    return table;
 }
 
 // The lower band under a rounded end: its plan outline at deck height
