@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "platform/test_hooks.h"
 #include "route/camera_window.h"
 #include "route/route_files.h"
+#include "route/track_pose.h"
+#include "trains/vehicle_state.h"
 #include "tests/platform/d3d8_test_support.h"
 
 inline void SetModelViewStates(IDirect3DDevice8* device, UINT width, UINT height)
@@ -85,6 +88,9 @@ inline void SaveShot(const DecodedImage& shot, const char* name)
 // offscreen driver without a display) and a loopback sound device.
 class ModelViewTest : public ::testing::Test {
 protected:
+    static constexpr D3DCOLOR SKY = D3DCOLOR_XRGB(121, 146, 179);
+    static constexpr int DRAW_DISTANCE = 77;
+
     // From SetUp; a failure ends the test.
     void OpenModelView(UINT width, UINT height)
     {
@@ -115,6 +121,57 @@ protected:
         SelectSoundBackEnd(SoundBackEnd::Default);
         BindTrackTables(nullptr, nullptr);
         if (!previous_.empty()) std::filesystem::current_path(previous_);
+    }
+
+    // A lone vehicle of `type` facing up the route with its head end at the
+    // start of `section`, to be laid on `lane`.
+    static VehicleState LoneVehicle(int32_t type, int32_t section, int32_t lane)
+    {
+        VehicleState vehicle{};
+        vehicle.type = type;
+        vehicle.isFirst = 1;
+        vehicle.isLast = 1;
+        vehicle.orientation = 1;
+        vehicle.headEnd = TrackPosition{section, 0.0f};
+        vehicle.pendingLane = lane;
+        return vehicle;
+    }
+
+    struct Sight {
+        D3DXVECTOR3 eye, at;
+    };
+    // Lays the camera window around `camera` and looks at its lane point
+    // from `out` sections to the lane-5 side (negative: the lane-0 side),
+    // `up` above and `along` toward higher sections; sets the view.
+    Sight LookFromBeside(const ViewState& camera, float out, float up, float along)
+    {
+        LayCameraWindow(camera, DRAW_DISTANCE);
+        ViewState target = camera;
+        target.section = DRAW_DISTANCE;  // the camera's own entry
+        const D3DXVECTOR3 centre = ComputeLanePoint(target);
+        const float h = HeadingAt(camera.section).start;
+        const Sight sight{D3DXVECTOR3(centre.x + out * std::cos(h) - along * std::sin(h), centre.y + up,
+                                      centre.z + out * std::sin(h) + along * std::cos(h)),
+                          D3DXVECTOR3(centre.x, centre.y + 0.2f, centre.z)};
+        const D3DXVECTOR3 upAxis(0, 1, 0);
+        D3DXMATRIX view;
+        D3DXMatrixLookAtLH(&view, &sight.eye, &sight.at, &upAxis);
+        device->SetTransform(D3DTS_VIEW, &view);
+        return sight;
+    }
+
+    // Clears to the sky and begins the scene; EndFrame presents it and reads
+    // the frame back.
+    void BeginFrame()
+    {
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, SKY, 1.0f, 0);
+        ASSERT_EQ(device->BeginScene(), D3D_OK);
+    }
+    void EndFrame(DecodedImage* shot)
+    {
+        device->EndScene();
+        device->Present(nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(ReadBackFrame(device, &shot->width, &shot->height, &shot->texels));
     }
 
     IDirect3DDevice8* device = nullptr;

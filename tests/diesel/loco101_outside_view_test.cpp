@@ -29,8 +29,6 @@
 namespace {
 
 constexpr UINT WIDTH = 640, HEIGHT = 360;
-constexpr D3DCOLOR SKY = D3DCOLOR_XRGB(121, 146, 179);
-constexpr int DRAW_DISTANCE = 77;
 constexpr int START_SECTION = 311;  // train 1's head end
 
 class Loco101OutsideView : public ModelViewTest {
@@ -42,12 +40,7 @@ protected:
         ASSERT_EQ(BuildLoco101(device, sound), S_OK);
         ASSERT_EQ(LoadTextureFile(device, "smoke.tex", &smoke_, 1, D3DFMT_UNKNOWN), S_OK);
 
-        vehicle.type = VEHICLE_LOCO101;
-        vehicle.isFirst = 1;
-        vehicle.isLast = 1;
-        vehicle.orientation = 1;
-        vehicle.headEnd = TrackPosition{START_SECTION, 0.0f};
-        vehicle.pendingLane = 3;
+        vehicle = LoneVehicle(VEHICLE_LOCO101, START_SECTION, 3);
         vehicle = LayLoco101OnTrack(train, vehicle, 0.0f);  // takes lane 3
         vehicle = LayLoco101OnTrack(train, vehicle, 0.0f);
     }
@@ -70,31 +63,17 @@ protected:
         camera.lane = body.lane;
         camera.section = body.section;
         camera.fraction = body.fraction;
-        LayCameraWindow(camera, DRAW_DISTANCE);
-
-        ViewState target = camera;
-        target.section = DRAW_DISTANCE;  // the camera's own entry
-        const D3DXVECTOR3 centre = ComputeLanePoint(target);
-        const float h = HeadingAt(camera.section).start;
-        const D3DXVECTOR3 eye(centre.x + out * std::cos(h) - along * std::sin(h), centre.y + up,
-                              centre.z + out * std::sin(h) + along * std::cos(h));
-        const D3DXVECTOR3 at(centre.x, centre.y + 0.2f, centre.z);
-        const D3DXVECTOR3 upAxis(0, 1, 0);
-        D3DXMATRIX view, world;
-        D3DXMatrixLookAtLH(&view, &eye, &at, &upAxis);
+        const Sight sight = LookFromBeside(camera, out, up, along);
+        D3DXMATRIX world;
         D3DXMatrixIdentity(&world);
-        device->SetTransform(D3DTS_VIEW, &view);
 
-        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, SKY, 1.0f, 0);
-        ASSERT_EQ(device->BeginScene(), D3D_OK);
+        BeginFrame();
         const ParticleDrawEntry entry =
             RenderLoco101(device, world, camera, train, vehicle, 0.04f, DRAW_DISTANCE, 0.41421f);
         const ParticleSettings settings{DRAW_DISTANCE, 200, 0};
-        UpdateLoco101Smoke(camera, 0.04f, std::atan2(-eye.z + at.z, -eye.x + at.x) + 1.5707963f, settings);
+        UpdateLoco101Smoke(camera, 0.04f, std::atan2(sight.at.z - sight.eye.z, sight.at.x - sight.eye.x) + 1.5707963f, settings);
         RenderLoco101Particles(device, world, camera, smoke_, nullptr, 0, entry.instance, settings);
-        device->EndScene();
-        device->Present(nullptr, nullptr, nullptr, nullptr);
-        ASSERT_TRUE(ReadBackFrame(device, &shot->width, &shot->height, &shot->texels));
+        EndFrame(shot);
     }
 
     TrainState train{};

@@ -27,8 +27,6 @@
 namespace {
 
 constexpr UINT WIDTH = 480, HEIGHT = 270;
-constexpr D3DCOLOR SKY = D3DCOLOR_XRGB(121, 146, 179);
-constexpr int DRAW_DISTANCE = 77;
 constexpr int START_SECTION = 315;  // train 0's head end
 
 class Loco001OutsideView : public ModelViewTest {
@@ -39,12 +37,7 @@ protected:
         OpenModelView(WIDTH, HEIGHT);
         ASSERT_EQ(BuildLoco001(device, sound), S_OK);
 
-        vehicle.type = VEHICLE_LOCO001;
-        vehicle.isFirst = 1;
-        vehicle.isLast = 1;
-        vehicle.orientation = 1;
-        vehicle.headEnd = TrackPosition{START_SECTION, 0.0f};
-        vehicle.pendingLane = 2;
+        vehicle = LoneVehicle(VEHICLE_LOCO001, START_SECTION, 2);
         vehicle = LayLoco001OnTrack(train, vehicle, 0.0f);  // takes lane 2
         vehicle = LayLoco001OnTrack(train, vehicle, 0.0f);
     }
@@ -63,26 +56,13 @@ protected:
         camera.lane = 2;
         camera.section = START_SECTION - 2;
         camera.fraction = 0.5f;
-        LayCameraWindow(camera, DRAW_DISTANCE);
-
-        ViewState target = camera;
-        target.section = DRAW_DISTANCE;  // the camera's own entry
-        const D3DXVECTOR3 centre = ComputeLanePoint(target);
-        const float h = HeadingAt(camera.section).start;
-        const D3DXVECTOR3 eye(centre.x + 3.2f * std::cos(h), centre.y + 0.6f, centre.z + 3.2f * std::sin(h));
-        const D3DXVECTOR3 at(centre.x, centre.y + 0.2f, centre.z);
-        const D3DXVECTOR3 up(0, 1, 0);
-        D3DXMATRIX view, world;
-        D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+        LookFromBeside(camera, 3.2f, 0.6f, 0.0f);
+        D3DXMATRIX world;
         D3DXMatrixIdentity(&world);
-        device->SetTransform(D3DTS_VIEW, &view);
 
-        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, SKY, 1.0f, 0);
-        ASSERT_EQ(device->BeginScene(), D3D_OK);
+        BeginFrame();
         RenderLoco001(device, world, camera, train, vehicle, frameTime, DRAW_DISTANCE, 0.41421f);
-        device->EndScene();
-        device->Present(nullptr, nullptr, nullptr, nullptr);
-        ASSERT_TRUE(ReadBackFrame(device, &shot->width, &shot->height, &shot->texels));
+        EndFrame(shot);
     }
 
     TrainState train{};
