@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "route/camera_window.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
 
-const float kPi = 3.1415925f; // as the program writes it
 
 // The frame's linear fog is complete 750 units from the eye: further out a
 // landmark is fog colour and nothing else.
@@ -203,7 +203,7 @@ LandmarkRecord Record(const RouteModel& route, const std::vector<float>& horizon
     const double fx = PlanX(route, spot.section) - spot.x, fz = PlanZ(route, spot.section) - spot.z;
     float facing = float(std::atan2(fx, -fz));
     // Hills turn a little either way, so that they do not all show the same flank.
-    if (!rule.low && type != LANDMARK_MAST) facing += (Hash01(spot.section, type, 243) - 0.5f) * kPi;
+    if (!rule.low && type != LANDMARK_MAST) facing += (Hash01(spot.section, type, 243) - 0.5f) * HALF_TURN;
     l.Orientation = facing;
     return l;
 }

@@ -12,11 +12,11 @@
 #include <vector>
 #include <string>
 
+#include "core/angles.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
 
-const float kPi = 3.14159265f;
 
 float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 
@@ -70,7 +70,7 @@ void DrawCrown(Image& img, const Crown& c, const Rgba& leaf, int seed)
             float reach;
             if (c.cone > 0) {
                 float t = Clamp01((dy + 1) / 2);                          // 0 top, 1 bottom
-                float tiers = 0.82f + 0.18f * std::fabs(std::sin(t * 5.5f * kPi));
+                float tiers = 0.82f + 0.18f * std::fabs(std::sin(t * 5.5f * HALF_TURN_NEAREST));
                 reach = t * tiers - std::fabs(dx);
             } else {
                 reach = 1 - std::sqrt(dx * dx + dy * dy);
@@ -356,7 +356,7 @@ void DrawWheel(Image& img, const WheelPicture& w, const Rgba& paint)
         FillRing(img, cx, cy, r * 0.45f, r * 0.5f, dark);
     } else {
         for (int k = 0; k < w.spokes; ++k) {
-            float a = 2 * kPi * k / w.spokes;
+            float a = 2 * HALF_TURN_NEAREST * k / w.spokes;
             DrawLine(img, cx + r * 0.2f * std::cos(a), cy + r * 0.2f * std::sin(a), cx + r * 0.8f * std::cos(a),
                      cy + r * 0.8f * std::sin(a), std::max(1.5f, r * 0.09f), paint);
         }
@@ -367,12 +367,12 @@ void DrawWheel(Image& img, const WheelPicture& w, const Rgba& paint)
         // Balance weight opposite the crank, crank boss on the crank side.
         std::vector<float> weight;
         for (int k = 0; k <= 8; ++k) {
-            float a = kPi * 0.25f + kPi * 0.5f * k / 8;
+            float a = HALF_TURN_NEAREST * 0.25f + HALF_TURN_NEAREST * 0.5f * k / 8;
             weight.push_back(cx + r * 0.8f * std::cos(a));
             weight.push_back(cy + r * 0.8f * std::sin(a));
         }
         for (int k = 8; k >= 0; --k) {
-            float a = kPi * 0.25f + kPi * 0.5f * k / 8;
+            float a = HALF_TURN_NEAREST * 0.25f + HALF_TURN_NEAREST * 0.5f * k / 8;
             weight.push_back(cx + r * 0.45f * std::cos(a));
             weight.push_back(cy + r * 0.45f * std::sin(a));
         }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "route/lane_codes.h"
 #include "route/route_check.h"
 #include "route/route_files.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-const float kPi = 3.1415925f; // as the program writes it
 const int kLast = ROUTE_SECTIONS - 1;
 
 // --- curves and gradients ----------------------------------------------------
@@ -416,17 +416,17 @@ void AddStationObjects(std::vector<ObjectRecord>& out)
         out.push_back(Object(OBJ_RAISED_STRIP, CAT_BY_TYPE, p.centre, p.band, p.halfLength));
         ObjectRecord low = Object(OBJ_CORNER, CAT_BY_TYPE, p.centre - p.halfLength, p.band, 0);
         ObjectRecord high = Object(OBJ_CORNER, CAT_BY_TYPE, p.centre + p.halfLength, p.band, 0);
-        high.Orientation = kPi;
+        high.Orientation = HALF_TURN;
         out.push_back(low);
         out.push_back(high);
     }
     out.push_back(Object(OBJ_TOWER, CAT_GRID_POINT, 440, 5, 0));
     out.push_back(Object(OBJ_TOWER, CAT_GRID_POINT, 8540, 16, 0));
     ObjectRecord office = Object(OBJ_HUT + 1, CAT_GRID_POINT, 395, 6, 0);
-    office.Orientation = kPi / 2;
+    office.Orientation = HALF_TURN / 2;
     out.push_back(office);
     ObjectRecord store = Object(OBJ_HUT + 2, CAT_GRID_POINT, 8470, 15, 0);
-    store.Orientation = kPi / 2;
+    store.Orientation = HALF_TURN / 2;
     out.push_back(store);
 }
 
@@ -475,12 +475,12 @@ std::vector<PondSite> AddFarmsteads(const RouteModel& route, std::vector<ObjectR
         int32_t kind = int32_t(Pick(z, 2, 232) * 3);
         ObjectRecord pump = Object(OBJ_WIND_PUMP + kind, CAT_GRID_POINT, site.z, site.left ? 3 : 17,
                                    int32_t(10 + Pick(z, 3, 233) * 50));
-        pump.Orientation = Pick(z, 4, 234) * 2 * kPi - kPi;
+        pump.Orientation = Pick(z, 4, 234) * 2 * HALF_TURN - HALF_TURN;
         out.push_back(pump);
         if (!pond) continue;
         ObjectRecord record = Object(OBJ_POND, CAT_TRACK_OFFSET, site.z, site.left ? -kPondOffset : kPondOffset, 0);
         record.Y = site.crest;
-        record.Orientation = kPi / 2; // its 40-unit length along the line
+        record.Orientation = HALF_TURN / 2; // its 40-unit length along the line
         out.push_back(record);
         ponds.push_back(site);
     }
@@ -488,7 +488,7 @@ std::vector<PondSite> AddFarmsteads(const RouteModel& route, std::vector<ObjectR
         if (InStation(z)) continue;
         bool left = Pick(z, 5, 235) < 0.5f;
         ObjectRecord hut = Object(OBJ_HUT + int32_t(Pick(z, 6, 236) * 3), CAT_GRID_POINT, z, left ? 5 : 15, 0);
-        hut.Orientation = kPi / 2;
+        hut.Orientation = HALF_TURN / 2;
         out.push_back(hut);
     }
     return ponds;

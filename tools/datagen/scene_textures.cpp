@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/angles.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
 
-const float kPi = 3.14159265f;
 
 float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 
@@ -207,10 +207,10 @@ Image SkyPanel(int q)
 {
     const int w = 256, h = 256;
     Image img(w, h);
-    float a0 = kPi / 2 + q * kPi / 6; // radians, this quad's smaller angle
+    float a0 = HALF_TURN_NEAREST / 2 + q * HALF_TURN_NEAREST / 6; // radians, this quad's smaller angle
     FillByUv(img, [&](float u, float v) {
-        float angle = a0 + (1 - u) * kPi / 6;         // larger angle at u = 0
-        float around = angle / (2 * kPi) * 48;         // 48 noise cells round the circle
+        float angle = a0 + (1 - u) * HALF_TURN_NEAREST / 6;         // larger angle at u = 0
+        float around = angle / (2 * HALF_TURN_NEAREST) * 48;         // 48 noise cells round the circle
         float elevation = 1 - v;                       // 0 at the horizon, 1 at the top ring
         Rgba sky = Mix(kFog, Rgb8(72, 112, 176), Clamp01(std::pow(elevation, 0.7f)));
         // Clouds thin out toward the horizon, where they are seen edge-on.

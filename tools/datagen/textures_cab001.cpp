@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/angles.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
 
-const float kPi = 3.14159265f;
 
 const Rgba kCabPaint = Rgb8(86, 62, 44);    // the cab's inside
 const Rgba kRoofPaint = Rgb8(196, 186, 160);
@@ -169,7 +169,7 @@ void BackheadAtlas(Image& img)
         }
     // Rivets round the crown and down the edge, a firehole ring low on the centre line.
     for (int i = 0; i <= 16; ++i) {
-        const float a = kPi / 2 * i / 16, r = 0.53f;
+        const float a = HALF_TURN_NEAREST / 2 * i / 16, r = 0.53f;
         FillDisc(img, r * std::cos(a) * w, (0.567f * (1 - std::sin(a) * r / 0.5545f)) * h, 1.6f, kSteel);
     }
     for (float v = 0.6f; v < 0.99f; v += 0.05f) FillDisc(img, 0.53f * w, v * h, 1.6f, kSteel);
@@ -189,7 +189,7 @@ void BackheadAtlas(Image& img)
     for (int y = Py(img, 0.2153f); y <= Py(img, 0.3796f); ++y)
         for (int x = Px(img, 0.5577f); x <= Px(img, 0.6555f); ++x) {
             const float t = ((x + 0.5f) / w - 0.5577f) / (0.6555f - 0.5577f);
-            img.At(x, y) = Shade(kSteel, 0.6f + 0.6f * std::sin(t * kPi));  // lit round the front
+            img.At(x, y) = Shade(kSteel, 0.6f + 0.6f * std::sin(t * HALF_TURN_NEAREST));  // lit round the front
         }
     Paint(img, {0.5616f, 0.1586f, 0.6497f, 0.2114f}, kSteel, 626);
     // Brake stand, in the plate picture's free corner.
@@ -345,7 +345,7 @@ void HandleWheel(Image& img, const Box& b, const Rgba& colour, int spokes)
     CutOut(img, b, [](float, float) { return true; });
     FillRing(img, cx, cy, r * 0.72f, r, colour);
     for (int k = 0; k < spokes; ++k) {
-        const float a = 2 * kPi * k / spokes;
+        const float a = 2 * HALF_TURN_NEAREST * k / spokes;
         DrawLine(img, cx, cy, cx + r * 0.8f * std::cos(a), cy + r * 0.8f * std::sin(a), std::max(1.5f, r * 0.2f), colour);
     }
     FillDisc(img, cx, cy, r * 0.25f, Shade(colour, 0.7f));
