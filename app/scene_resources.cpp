@@ -10,6 +10,7 @@
 #include "app/scene_geometry.h"
 #include "app/sim_application.h"
 #include "route/route_files.h"
+#include "vehicles/stock/stock_type.h"
 
 namespace {
 
@@ -174,6 +175,33 @@ bool HasTrackLayersAB(int32_t n)
 bool HasTrackLayerC(int32_t n)
 {
     return (n >= 1 && n <= 15) || n == 19 || n == 20;
+}
+
+std::vector<TextureImageSource> StartUpTextureSources()
+{
+    std::vector<TextureImageSource> sources;
+    const auto resource = [&](const std::string& name) { sources.push_back({true, {name}}); };
+    const auto file = [&](const std::string& name) { sources.push_back(TextureFileSource(name.c_str(), {".tex", ".dds"})); };
+    for (int32_t q = 0; q < SKY_QUAD_COUNT; ++q) resource("background" + std::to_string(q));
+    for (int32_t n = 1; n <= TRACK_NUMBER_LAST; ++n) {
+        const std::string base = "track" + std::to_string(n);
+        if (HasTrackLayersAB(n)) {
+            file(base + "A");
+            file(base + "B");
+        }
+        if (HasTrackLayerC(n)) file(base + "C");
+    }
+    for (const NamedTexture& t : OTHER_TEXTURES) t.source == TextureSource::File ? file(t.name) : resource(t.name);
+    for (const char* name : {"loco001a", "loco001b", "loco001c", "loco001d", "cab001a", "cab001b", "cab001c", "cab001d",
+                             "Loco101a", "cab101a"})
+        file(name);
+    for (const rolling_stock::StockType& type : rolling_stock::STOCK_TYPES) file(type.textureName);
+    for (const char* name : {"objects1", "objects2", "treeshadow"}) file(name);
+    for (int n = 1; n <= 12; ++n) file("tree" + std::to_string(n));
+    for (int n = 1; n <= 2; ++n) file("flora" + std::to_string(n));
+    for (const char* name : {"landmarka", "landmarkb", "landmarkc", "landmarkd"}) resource(name);
+    file("landmarke");
+    return sources;
 }
 
 HRESULT CreateSceneResources(SceneResources& scene, IDirect3DDevice8* device, IDirectSound8* directSound)

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/d3d8.h"
 #include "platform/dsound.h"
+#include "platform/texture_prefetch.h"
 #include "route/camera_window.h"
 #include "route/track_drawing.h"
 #include "trains/sound_channels.h"
@@ -71,6 +73,11 @@ bool HasTrackLayerC(int32_t textureNumber);
 // and ".dds"), E_OUTOFMEMORY for a vertex buffer that cannot be created,
 // E_FAIL for one that cannot be locked.  What was made before a failure
 // stays held until ReleaseSceneResources.
+// Every texture image the device objects' build loads, in its order: the
+// scene's, then the vehicles', the lineside objects' and the landmarks'.
+// One left out here is only decoded later, when its texture is made.
+std::vector<TextureImageSource> StartUpTextureSources();
+
 HRESULT CreateSceneResources(SceneResources& scene, IDirect3DDevice8* device, IDirectSound8* directSound);
 
 // Releases every held member in the fixed release order and empties it;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/frame_update.h"
+#include "app/scene_resources.h"
 #include "core/horizon.h"
 #include "core/result_codes.h"
 #include "platform/d3dx8.h"
@@ -68,6 +69,16 @@ void SimApplication::BuildInitialTrains()
 void SimApplication::SetHorizonHeight(float y)
 {
     ::SetHorizonHeight(scene.horizonFanBuffer, y);
+}
+
+HRESULT SimApplication::StartApplication(HINSTANCE instance)
+{
+    // The texture images decode on other threads while the window, the
+    // device, the route and the sounds come up.
+    BeginTexturePrefetch(StartUpTextureSources());
+    const HRESULT hr = WindowDeviceHost::StartApplication(instance);
+    EndTexturePrefetch();
+    return hr;
 }
 
 HRESULT SimApplication::InitOnce()

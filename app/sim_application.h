@@ -42,6 +42,7 @@ public:
     HRESULT OnKeyDown(LPARAM lParam) override;
     HRESULT OnKeyUp(LPARAM lParam) override;
     HRESULT MuteLoopingSounds() override;
+    HRESULT StartApplication(HINSTANCE instance) override;
 
     // The built-in trains and their first lay-out.
     void BuildInitialTrains();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/resources.h"
 
@@ -65,6 +66,18 @@ HRESULT LoadTextureResource(IDirect3DDevice8* device, const char* resourceName, 
     return D3DXCreateTextureFromResourceExA(device, nullptr, resourceName, D3DX_DEFAULT, D3DX_DEFAULT, mipLevels, 0,
                                             format, D3DPOOL_MANAGED, TEXTURE_FILTER, TEXTURE_FILTER, 0, nullptr,
                                             nullptr, texture);
+}
+
+TextureImageSource TextureFileSource(const char* name, std::initializer_list<const char*> extensions)
+{
+    TextureImageSource source;
+    for (const char* extension : extensions) {
+        const std::string fileName = std::string(name) + extension;
+        char path[MEDIA_PATH_SIZE] = "";
+        LocateMediaFile(path, fileName.c_str());
+        source.names.emplace_back(path);
+    }
+    return source;
 }
 
 HRESULT LocateMediaFile(char* path, const char* fileName)

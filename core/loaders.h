@@ -4,8 +4,11 @@
 // program's wave resources.
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/d3dx8.h"
 #include "platform/dsound.h"
+#include "platform/texture_prefetch.h"
 
 // Characters in a located path, the terminating zero included.
 constexpr size_t MEDIA_PATH_SIZE = 260;
@@ -18,6 +21,9 @@ HRESULT LoadTextureFile(IDirect3DDevice8* device, const char* fileName, IDirect3
 // The same from a bitmap resource of the program.
 HRESULT LoadTextureResource(IDirect3DDevice8* device, const char* resourceName, IDirect3DTexture8** texture,
                             UINT mipLevels, D3DFORMAT format);
+// What LoadTextureFile reads for `name` followed by each extension in turn
+// (the next when the one before does not load), for a texture prefetch.
+TextureImageSource TextureFileSource(const char* name, std::initializer_list<const char*> extensions);
 
 // Fills path (MEDIA_PATH_SIZE characters) with fileName when that file can
 // be opened, else with the media folder followed by fileName when that one

@@ -15,12 +15,9 @@
 #include "platform/d3dx8.h"
 #include "platform/image.h"
 #include "platform/resources.h"
+#include "platform/texture_prefetch.h"
 
 namespace {
-
-// Largest texture file read, in bytes: an 8192 x 8192 image at 16-bit RGB
-// PPM samples is 403 MB.
-constexpr long MAX_TEXTURE_FILE_BYTES = 512L << 20;
 
 UINT FullChainLevels(UINT width, UINT height)
 {
@@ -102,21 +99,6 @@ HRESULT CreateTextureFromImage(IDirect3DDevice8* device, DecodedImage image, UIN
     return D3D_OK;
 }
 
-bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes)
-{
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(file) : -1;
-    ok = ok && size >= 0 && size <= MAX_TEXTURE_FILE_BYTES && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes->resize(size_t(size));
-        ok = std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
-    }
-    std::fclose(file);
-    return ok;
-}
-
 }  // namespace
 
 HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice8* device, const void* data, UINT size, UINT width,
@@ -134,30 +116,26 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice8* device, const void
 }
 
 HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice8* device, const char* path, UINT width, UINT height,
-                                     UINT mipLevels, DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter,
-                                     DWORD mipFilter, D3DCOLOR colorKey, void* imageInfo, void* palette,
-                                     IDirect3DTexture8** texture)
+                                     UINT mipLevels, DWORD /*usage*/, D3DFORMAT /*format*/, D3DPOOL pool,
+                                     DWORD /*filter*/, DWORD /*mipFilter*/, D3DCOLOR /*colorKey*/,
+                                     void* /*imageInfo*/, void* /*palette*/, IDirect3DTexture8** texture)
 {
     if (texture == nullptr) return D3DERR_INVALIDCALL;
     *texture = nullptr;
-    std::vector<uint8_t> bytes;
-    if (path == nullptr || !ReadWholeFile(path, &bytes)) return D3DERR_INVALIDCALL;
-    return D3DXCreateTextureFromFileInMemoryEx(device, bytes.data(), UINT(bytes.size()), width, height, mipLevels,
-                                               usage, format, pool, filter, mipFilter, colorKey, imageInfo, palette,
-                                               texture);
+    DecodedImage image;
+    if (path == nullptr || !TakeTextureFileImage(path, &image) || device == nullptr) return D3DERR_INVALIDCALL;
+    return CreateTextureFromImage(device, std::move(image), width, height, mipLevels, pool, texture);
 }
 
 HRESULT D3DXCreateTextureFromResourceExA(IDirect3DDevice8* device, HMODULE /*module*/, const char* resourceName,
-                                         UINT width, UINT height, UINT mipLevels, DWORD usage, D3DFORMAT format,
-                                         D3DPOOL pool, DWORD filter, DWORD mipFilter, D3DCOLOR colorKey,
-                                         void* imageInfo, void* palette, IDirect3DTexture8** texture)
+                                         UINT width, UINT height, UINT mipLevels, DWORD /*usage*/,
+                                         D3DFORMAT /*format*/, D3DPOOL pool, DWORD /*filter*/, DWORD /*mipFilter*/,
+                                         D3DCOLOR /*colorKey*/, void* /*imageInfo*/, void* /*palette*/,
+                                         IDirect3DTexture8** texture)
 {
     if (texture == nullptr) return D3DERR_INVALIDCALL;
     *texture = nullptr;
-    // The bitmap resources are whole .bmp file images.
-    const ResourceEntry* resource = FindProgramResource("BITMAP", resourceName);
-    if (resource == nullptr || resource->size > 0xFFFFFFFFu) return D3DERR_INVALIDCALL;
-    return D3DXCreateTextureFromFileInMemoryEx(device, resource->data, UINT(resource->size), width, height,
-                                               mipLevels, usage, format, pool, filter, mipFilter, colorKey,
-                                               imageInfo, palette, texture);
+    DecodedImage image;
+    if (!TakeTextureResourceImage(resourceName, &image) || device == nullptr) return D3DERR_INVALIDCALL;
+    return CreateTextureFromImage(device, std::move(image), width, height, mipLevels, pool, texture);
 }
