@@ -64,6 +64,11 @@ struct SceneResources {
 bool HasTrackLayersAB(int32_t textureNumber);
 bool HasTrackLayerC(int32_t textureNumber);
 
+// Every texture image the device objects' build loads, in its order: the
+// scene's, then the vehicles', the lineside objects' and the landmarks'.
+// One left out here is only decoded later, when its texture is made.
+std::vector<TextureImageSource> StartUpTextureSources();
+
 // Everything after the route load, strictly in this order: the wind (set
 // looping at -500), the clicks (-1500, not played), the forty train buffers
 // (each looping at -10000 right after it loads), the twelve sky images, the
@@ -73,11 +78,6 @@ bool HasTrackLayerC(int32_t textureNumber);
 // and ".dds"), E_OUTOFMEMORY for a vertex buffer that cannot be created,
 // E_FAIL for one that cannot be locked.  What was made before a failure
 // stays held until ReleaseSceneResources.
-// Every texture image the device objects' build loads, in its order: the
-// scene's, then the vehicles', the lineside objects' and the landmarks'.
-// One left out here is only decoded later, when its texture is made.
-std::vector<TextureImageSource> StartUpTextureSources();
-
 HRESULT CreateSceneResources(SceneResources& scene, IDirect3DDevice8* device, IDirectSound8* directSound);
 
 // Releases every held member in the fixed release order and empties it;
