@@ -1,5 +1,6 @@
 #include "route/route_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -36,9 +37,9 @@ std::string FindCountFault(const RouteModel& route)
     return "";
 }
 
-std::string FindSectionFault(const RouteModel& route)
+std::string FindSectionFault(const RouteModel& route, int32_t first, int32_t last)
 {
-    for (int i = 0; i < ROUTE_SECTIONS; ++i) {
+    for (int32_t i = std::max(first, 0); i <= std::min(last, ROUTE_SECTIONS - 1); ++i) {
         if (!IsFinite(route.sectionHeadings[i])) return At("sectionHeadings", i) + " not finite";
         if (!IsFinite(route.sectionPitches[i])) return At("sectionPitches", i) + " not finite";
         const PlanPosition& plan = route.planPositions[i];
@@ -56,9 +57,9 @@ std::string FindSectionFault(const RouteModel& route)
     return "";
 }
 
-std::string FindObjectFault(const RouteModel& route)
+std::string FindObjectFault(const RouteModel& route, int32_t slots)
 {
-    for (int k = 0; k < OBJECT_CAPACITY; ++k) {
+    for (int32_t k = 0; k < std::min(slots, OBJECT_CAPACITY); ++k) {
         const ObjectRecord& object = route.objects[k];
         if (k >= route.objectCount) {
             if (object.Type != 0) return At("objects", k) + " occupied after the last object";
@@ -74,10 +75,10 @@ std::string FindObjectFault(const RouteModel& route)
     return "";
 }
 
-std::string FindLandmarkFault(const RouteModel& route)
+std::string FindLandmarkFault(const RouteModel& route, int32_t slots)
 {
     static const LandmarkRecord empty{};
-    for (int k = 0; k < LANDMARK_CAPACITY; ++k) {
+    for (int32_t k = 0; k < std::min(slots, LANDMARK_CAPACITY); ++k) {
         const LandmarkRecord& landmark = route.landmarks[k];
         if (k >= route.landmarkCount) {
             if (std::memcmp(&landmark, &empty, sizeof landmark) != 0) {
@@ -94,9 +95,14 @@ std::string FindLandmarkFault(const RouteModel& route)
 
 std::string FindRouteModelFault(const RouteModel& route)
 {
+    return FindRouteModelFault(route, {0, ROUTE_SECTIONS - 1, OBJECT_CAPACITY, LANDMARK_CAPACITY});
+}
+
+std::string FindRouteModelFault(const RouteModel& route, const RouteCheckScope& scope)
+{
     std::string fault = FindCountFault(route);
-    if (fault.empty()) fault = FindSectionFault(route);
-    if (fault.empty()) fault = FindObjectFault(route);
-    if (fault.empty()) fault = FindLandmarkFault(route);
+    if (fault.empty()) fault = FindSectionFault(route, scope.firstSection, scope.lastSection);
+    if (fault.empty()) fault = FindObjectFault(route, scope.objectSlots);
+    if (fault.empty()) fault = FindLandmarkFault(route, scope.landmarkSlots);
     return fault;
 }

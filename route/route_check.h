@@ -3,6 +3,7 @@
 // summary tool, the tests and the fuzz target.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "route/route_model.h"
@@ -15,3 +16,15 @@
 // their placement finite and within reach; landmarks placeable, with only
 // empty slots after them.
 std::string FindRouteModelFault(const RouteModel& route);
+
+// Part of the model to check: sections firstSection..lastSection (held to
+// the route; none when first > last) and the first objectSlots and
+// landmarkSlots table slots.  The counts are always checked.
+struct RouteCheckScope {
+    int32_t firstSection;
+    int32_t lastSection;
+    int32_t objectSlots;
+    int32_t landmarkSlots;
+};
+// The same checks within `scope`, for the fuzz target's partial loads.
+std::string FindRouteModelFault(const RouteModel& route, const RouteCheckScope& scope);

@@ -83,28 +83,65 @@ HRESULT ReadRouteFile(const RouteSource& source, int fileIndex, int32_t capacity
     return S_OK;
 }
 
-HRESULT ReadObjectAndLandmarks(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
+// Curves, gradients and edits: every record is stored in file order and
+// applied to the model at once, recordIndex counting them.
+template <typename Record, typename Apply>
+HRESULT ReadAppliedRecords(RouteModel& route, const RouteSource& source, RouteLoadReport& report, int fileIndex,
+                           int32_t capacity, Record* table, int32_t& count, Apply apply)
 {
-    std::memset(route.objects, 0, sizeof route.objects);
-    std::memset(route.landmarks, 0, sizeof route.landmarks);
-    route.objectCount = 0;
-    route.landmarkCount = 0;
+    route.recordIndex = 0;
+    return ReadRouteFile<Record>(source, fileIndex, capacity, report, [&](const Record& record, int32_t slot) {
+        table[slot] = record;
+        count = slot + 1;
+        apply(record);
+        ++route.recordIndex;
+        return RECORD_KEPT;
+    });
+}
 
-    HRESULT hr = ReadRouteFile<ObjectRecord>(source, FILE_OBJECTS, OBJECT_CAPACITY, report,
-                                             [&](const ObjectRecord& read, int32_t slot) {
-                                                 const int32_t previousZ = slot > 0 ? route.objects[slot - 1].Z : -1;
-                                                 if (!IsStorableObject(read, previousZ)) return RECORD_MISPLACED;
-                                                 if (!HasDrawableSize(read)) return RECORD_SIZE_UNDRAWN;
-                                                 ObjectRecord object = read;
-                                                 MendAnimationFields(object);
-                                                 PlaceBillboardAtLoad(route, object);
-                                                 if (!IsPlaceableObject(object)) return RECORD_UNPLACEABLE;
-                                                 route.objects[slot] = object;
-                                                 route.objectCount = slot + 1;
-                                                 FlattenUnderObjectAtLoad(route, object);
-                                                 return RECORD_KEPT;
-                                             });
-    if (FAILED(hr)) return hr;
+HRESULT ReadCurves(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
+{
+    return ReadAppliedRecords(route, source, report, FILE_CURVES, CURVE_CAPACITY, route.curves, route.curveCount,
+                              [&](const CurveRecord& c) {
+                                  ApplyCurve(route, c.Start, c.End, c.Curvature, c.LeadIn, c.LeadOut);
+                              });
+}
+
+HRESULT ReadGradients(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
+{
+    return ReadAppliedRecords(route, source, report, FILE_GRADIENTS, GRADIENT_CAPACITY, route.gradients,
+                              route.gradientCount,
+                              [&](const GradientRecord& g) { ApplyGradient(route, g.Start, g.End, g.Gradient); });
+}
+
+HRESULT ReadRouteEdits(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
+{
+    return ReadAppliedRecords(route, source, report, FILE_ROUTE_EDITS, ROUTE_EDIT_CAPACITY, route.routeEdits,
+                              route.routeEditCount,
+                              [&](const RouteEditRecord& edit) { CarryOutRouteEdit(route, edit); });
+}
+
+// Into empty object and landmark tables.
+HRESULT ReadObjects(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
+{
+    return ReadRouteFile<ObjectRecord>(source, FILE_OBJECTS, OBJECT_CAPACITY, report,
+                                       [&](const ObjectRecord& read, int32_t slot) {
+                                           const int32_t previousZ = slot > 0 ? route.objects[slot - 1].Z : -1;
+                                           if (!IsStorableObject(read, previousZ)) return RECORD_MISPLACED;
+                                           if (!HasDrawableSize(read)) return RECORD_SIZE_UNDRAWN;
+                                           ObjectRecord object = read;
+                                           MendAnimationFields(object);
+                                           PlaceBillboardAtLoad(route, object);
+                                           if (!IsPlaceableObject(object)) return RECORD_UNPLACEABLE;
+                                           route.objects[slot] = object;
+                                           route.objectCount = slot + 1;
+                                           FlattenUnderObjectAtLoad(route, object);
+                                           return RECORD_KEPT;
+                                       });
+}
+
+HRESULT ReadLandmarks(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
+{
     return ReadRouteFile<LandmarkRecord>(source, FILE_LANDMARKS, LANDMARK_CAPACITY, report,
                                          [&](const LandmarkRecord& landmark, int32_t slot) {
                                              if (!IsPlaceableLandmark(landmark)) return RECORD_UNPLACEABLE;
@@ -114,6 +151,12 @@ HRESULT ReadObjectAndLandmarks(RouteModel& route, const RouteSource& source, Rou
                                          });
 }
 
+HRESULT ReadObjectsAndLandmarks(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
+{
+    const HRESULT hr = ReadObjects(route, source, report);
+    return FAILED(hr) ? hr : ReadLandmarks(route, source, report);
+}
+
 HRESULT LoadRouteFrom(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
 {
     report = RouteLoadReport{};
@@ -121,44 +164,15 @@ HRESULT LoadRouteFrom(RouteModel& route, const RouteSource& source, RouteLoadRep
     // records, codes or running sums behind.
     std::memset(&route, 0, sizeof route);
 
-    route.recordIndex = 0;
-    HRESULT hr = ReadRouteFile<CurveRecord>(source, FILE_CURVES, CURVE_CAPACITY, report,
-                                            [&](const CurveRecord& curve, int32_t slot) {
-                                                route.curves[slot] = curve;
-                                                route.curveCount = slot + 1;
-                                                ApplyCurve(route, curve.Start, curve.End, curve.Curvature,
-                                                           curve.LeadIn, curve.LeadOut);
-                                                ++route.recordIndex;
-                                                return RECORD_KEPT;
-                                            });
+    HRESULT hr = ReadCurves(route, source, report);
     if (FAILED(hr)) return hr;
-
     ClearCrossSectionRows(route);
-    route.recordIndex = 0;
-    hr = ReadRouteFile<GradientRecord>(source, FILE_GRADIENTS, GRADIENT_CAPACITY, report,
-                                       [&](const GradientRecord& gradient, int32_t slot) {
-                                           route.gradients[slot] = gradient;
-                                           route.gradientCount = slot + 1;
-                                           ApplyGradient(route, gradient.Start, gradient.End, gradient.Gradient);
-                                           ++route.recordIndex;
-                                           return RECORD_KEPT;
-                                       });
+    hr = ReadGradients(route, source, report);
     if (FAILED(hr)) return hr;
-
     BuildTerrainRelief(route);
-
-    route.recordIndex = 0;
-    hr = ReadRouteFile<RouteEditRecord>(source, FILE_ROUTE_EDITS, ROUTE_EDIT_CAPACITY, report,
-                                        [&](const RouteEditRecord& edit, int32_t slot) {
-                                            route.routeEdits[slot] = edit;
-                                            route.routeEditCount = slot + 1;
-                                            CarryOutRouteEdit(route, edit);
-                                            ++route.recordIndex;
-                                            return RECORD_KEPT;
-                                        });
+    hr = ReadRouteEdits(route, source, report);
     if (FAILED(hr)) return hr;
-
-    return ReadObjectAndLandmarks(route, source, report);
+    return ReadObjectsAndLandmarks(route, source, report);
 }
 
 }  // namespace
@@ -180,10 +194,17 @@ HRESULT LoadRoute(RouteModel& route, const std::string& folder, RouteLoadReport*
     return LoadRouteFrom(route, RouteSource{openInFolder, where}, report ? *report : scratch);
 }
 
-HRESULT ReadObjectAndLandmarkFiles(RouteModel& route, const RouteFileOpener& openFile, RouteLoadReport* report)
+HRESULT ReadRouteFileStep(RouteModel& route, int fileIndex, const RouteFileOpener& openFile, RouteLoadReport& report)
 {
-    RouteLoadReport scratch;
-    return ReadObjectAndLandmarks(route, RouteSource{openFile, ""}, report ? *report : scratch);
+    const RouteSource source{openFile, ""};
+    switch (fileIndex) {
+    case FILE_CURVES: return ReadCurves(route, source, report);
+    case FILE_GRADIENTS: return ReadGradients(route, source, report);
+    case FILE_ROUTE_EDITS: return ReadRouteEdits(route, source, report);
+    case FILE_OBJECTS: return ReadObjects(route, source, report);
+    case FILE_LANDMARKS: return ReadLandmarks(route, source, report);
+    default: return E_INVALIDARG;
+    }
 }
 
 RouteFileOpener OpenRouteImages(const RouteFileImages& images)

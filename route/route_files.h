@@ -57,10 +57,13 @@ HRESULT LoadRoute(RouteModel& route, const RouteFileOpener& openFile, RouteLoadR
 // The same from the files in `folder` ("" for the working directory).
 HRESULT LoadRoute(RouteModel& route, const std::string& folder, RouteLoadReport* report = nullptr);
 
-// Steps 6 and 7 of the load: "4.dtb" into objects (with their load-time
-// work) and "5.dtb" into landmarks.  0, or E_FAIL as LoadRoute.
-HRESULT ReadObjectAndLandmarkFiles(RouteModel& route, const RouteFileOpener& openFile,
-                                   RouteLoadReport* report = nullptr);
+// One file's step of the load alone, for the fuzz target: file fileIndex
+// (0..4) read into its table, with that file's work on the model as the
+// load does it (the curve or gradient runs, the edits, the objects'
+// load-time work, the landmarks), into tables the caller has emptied.  The
+// load's other steps are left out: nothing is cleared, no terrain relief is
+// added.  0, E_FAIL as LoadRoute, or E_INVALIDARG for another index.
+HRESULT ReadRouteFileStep(RouteModel& route, int fileIndex, const RouteFileOpener& openFile, RouteLoadReport& report);
 
 // Route files held in memory, for tests and the fuzz target: entry k is
 // file k + 1; an empty optional cannot be opened.  The opener reads the

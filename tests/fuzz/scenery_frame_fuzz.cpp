@@ -1,13 +1,16 @@
 // Fuzz target: arbitrary object ("4.dtb") and landmark ("5.dtb") files
-// loaded into a small fixed route and drawn for one frame, without trains,
-// from a trackside camera at a section the input chooses, on the recording
-// device.  The device, the scene and the meshes are built once; each input
-// reloads the two files only.  Besides what the sanitizers catch, every
-// draw must have a finite world transform and finite vertices.
+// loaded into a small fixed route and drawn, without trains, from a
+// trackside camera at a section the input chooses, on the recording device.
+// The device, the scene and the meshes are built once; each input reloads
+// the two files, places the camera and runs the frame's object and landmark
+// passes, the only draws these files feed (terrain, track, sky and cab do
+// not read them).  Besides what the sanitizers catch, every draw must have
+// a finite world transform and finite vertices.
 //
 // Input: uint16 camera section (taken modulo the route's length), uint16
 // length of "4.dtb" (cut short at the end of the input), its bytes, then
 // the bytes of "5.dtb".
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,14 +19,18 @@
 #include <memory>
 #include <string>
 
+#include "app/frame_render.h"
 #include "app/frame_update.h"
+#include "app/object_selection.h"
 #include "app/sim_application.h"
 #include "app/views_cameras.h"
 #include "platform/test_hooks.h"
+#include "route/camera_window.h"
 #include "route/route_files.h"
 #include "scenery/landmarks.h"
 #include "scenery/objects.h"
 #include "tests/common/demo_data.h"
+#include "tests/fuzz/checked_in_full.h"
 #include "tests/route/route_test_files.h"
 #include "tests/scene/scene_rig.h"
 
@@ -74,6 +81,16 @@ struct Stage {
         for (auto& train : app->vehicles)
             for (VehicleState& vehicle : train) vehicle.type = VEHICLE_NONE;
         *bare = app->route;  // objects flatten the terrain: each input starts from this
+        // Two frames at a fixed section leave the frame state (frame time,
+        // sun, transforms) the way an input's camera placement expects it.
+        ResetFrameClock();
+        ResetCameraRig();
+        app->camera.view.mode = VIEW_TRACKSIDE;
+        app->camera.view.section = 1000;
+        for (DWORD now : {5000u, 5000u + FRAME_MS}) {
+            SetClockOverride(true, now);
+            app->UpdateFrame();
+        }
         std::filesystem::current_path(home);
     }
     ~Stage()
@@ -91,11 +108,65 @@ void CheckDraws(IDirect3DDevice8* device)
 {
     for (const RecordedCall& call : RecordedCalls(device)) {
         if (call.name != "DrawPrimitive") continue;
-        for (float m : call.world.m[0]) if (!std::isfinite(m)) Fail("a draw with a non-finite world transform");
-        for (const float* row : {call.world.m[1], call.world.m[2], call.world.m[3]})
-            for (int k = 0; k < 4; ++k) if (!std::isfinite(row[k])) Fail("a draw with a non-finite world transform");
+        for (const auto& row : call.world.m)
+            for (float m : row) if (!std::isfinite(m)) Fail("a draw with a non-finite world transform");
         for (float v : call.vertices) if (!std::isfinite(v)) Fail("a draw with a non-finite vertex");
     }
+}
+
+// What the previous input changed in the bare route: its objects and
+// landmarks, the only slots of their tables it filled (the load stores in
+// order, the draws write back occupied slots only), and the terrain its
+// objects flattened, rows 0..20 under a raised strip over Z - Size ..
+// Z + Size and under a grid object over Z - 1 .. Z + 1.
+void RestoreRoute(RouteModel& route, const RouteModel& bare)
+{
+    for (int32_t k = 0; k < route.objectCount; ++k) {
+        const ObjectRecord& object = route.objects[k];
+        const int64_t reach = std::abs(static_cast<int64_t>(object.Size)) + 1;
+        const int64_t first = std::max<int64_t>(object.Z - reach, 0);
+        const int64_t last = std::min<int64_t>(object.Z + reach, ROUTE_SECTIONS - 1);
+        if (first > last) continue;
+        for (int r = 0; r < CROSS_SECTION_ROWS; ++r)
+            std::memcpy(&route.terrainHeights[r][first], &bare.terrainHeights[r][first],
+                        static_cast<size_t>(last - first + 1) * sizeof(float));
+    }
+    std::memset(route.objects, 0, sizeof(ObjectRecord) * route.objectCount);
+    std::memset(route.landmarks, 0, sizeof(LandmarkRecord) * route.landmarkCount);
+    route.objectCount = route.landmarkCount = 0;
+}
+
+// The camera step of the frame update for a trackside camera at `section`:
+// the window laid around it and the yaw.  With no train in view the
+// camera's heading stays 0, so the stage's transforms hold; the window's
+// vertex buffers, the clock, trains, emitters and sound feed no scenery
+// draw.
+void PlaceTracksideCamera(SimApplication& app, int32_t section)
+{
+    ResetCameraRig();
+    app.camera.view.mode = VIEW_TRACKSIDE;
+    app.camera.view.section = section;
+    LayCameraWindow(app.camera.view, app.config.drawDistance);
+    StoreCameraYaw(app, ComputeCameraYaw(app, CameraPose{}));
+}
+
+// Steps 6 and 7 of the load, "4.dtb" and "5.dtb", into the emptied tables.
+HRESULT LoadObjectsAndLandmarks(RouteModel& route, const RouteFileImages& images)
+{
+    const RouteFileOpener openImage = OpenRouteImages(images);
+    RouteLoadReport report{};
+    const HRESULT hr = ReadRouteFileStep(route, OBJECT_FILE, openImage, report);
+    return FAILED(hr) ? hr : ReadRouteFileStep(route, LANDMARK_FILE, openImage, report);
+}
+
+// The frame render's passes that draw what the two files hold, with the
+// render states the frame sets before them.
+void DrawScenery(SimApplication& app)
+{
+    SetFrameRenderStates(app);
+    DrawLinesideObjects(app);
+    app.device->SetRenderState(D3DRS_FOGENABLE, TRUE);
+    DrawLandmarks(app);
 }
 
 Stage* stage = nullptr;
@@ -120,19 +191,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     images[OBJECT_FILE].emplace(data + HEADER_BYTES, data + HEADER_BYTES + objectBytes);
     images[LANDMARK_FILE].emplace(data + HEADER_BYTES + objectBytes, data + size);
 
-    std::memcpy(app.route.terrainHeights, stage->bare->terrainHeights, sizeof app.route.terrainHeights);
-    if (FAILED(ReadObjectAndLandmarkFiles(app.route, OpenRouteImages(images)))) Fail("the files cannot be read");
+    RestoreRoute(app.route, *stage->bare);
+    // One input in 64 also checks that the route came back whole.
+    if (CheckedInFull(data, size, 64) && std::memcmp(&app.route, stage->bare.get(), sizeof app.route) != 0)
+        Fail("the route of the previous input was not restored");
+    if (FAILED(LoadObjectsAndLandmarks(app.route, images))) Fail("the files cannot be read");
 
-    ResetFrameClock();
-    ResetCameraRig();
-    app.camera.view.mode = VIEW_TRACKSIDE;
-    app.camera.view.section = section;
-    for (DWORD now : {5000u, 5000u + FRAME_MS}) {
-        SetClockOverride(true, now);
-        app.UpdateFrame();
-    }
+    PlaceTracksideCamera(app, section);
     ClearRecordedCalls(app.device);
-    app.RenderFrame();
+    DrawScenery(app);
     CheckDraws(app.device);
     return 0;
 }
