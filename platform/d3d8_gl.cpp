@@ -634,12 +634,43 @@ protected:
         const GLsizei n = static_cast<GLsizei>(batch.firsts.size());
         if (n == 1)
             glDrawArrays(batch.mode, batch.firsts[0], batch.counts[0]);
-        else
+        else if (batch.mode == GL_TRIANGLE_FAN)
             glMultiDrawArrays(batch.mode, batch.firsts.data(), batch.counts.data(), n);
+        else
+            DrawJoined();
         batch.firsts.clear();
         batch.counts.clear();
         for (CoreVertexBuffer* buffer : batch.buffers) buffer->backEndQueued = false;
         batch.buffers.clear();
+    }
+
+    // Several strips or lists as one indexed draw: llvmpipe runs its vertex
+    // pipeline once per draw, whatever the draw call.  Lists follow one
+    // another; strips are joined by repeating the last vertex of one and the
+    // first of the next, which makes triangles of no area that nothing
+    // rasterises, so that each strip starts at an even vertex and its
+    // triangles keep their corners' order.
+    void DrawJoined()
+    {
+        std::vector<GLuint>& indices = batch.indices;
+        indices.clear();
+        const bool strips = batch.mode == GL_TRIANGLE_STRIP;
+        GLuint lowest = 0xFFFFFFFFu, highest = 0;
+        for (size_t i = 0; i < batch.firsts.size(); ++i) {
+            const GLuint first = static_cast<GLuint>(batch.firsts[i]);
+            const GLuint end = first + static_cast<GLuint>(batch.counts[i]);
+            if (strips && !indices.empty()) {
+                const GLuint last = indices.back();
+                if (indices.size() % 2 != 0) indices.push_back(last);
+                indices.push_back(last);
+                indices.push_back(first);
+            }
+            for (GLuint v = first; v < end; ++v) indices.push_back(v);
+            lowest = std::min(lowest, first);
+            highest = std::max(highest, end - 1);
+        }
+        glDrawRangeElements(batch.mode, lowest, highest, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                            indices.data());
     }
 
     // A ramp is a full-screen setting: in a window it is kept for the next
@@ -693,6 +724,7 @@ private:
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_NORMAL_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);  // joined draws read their indices from memory
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glCullFace(GL_BACK);
@@ -1255,6 +1287,7 @@ private:
         std::vector<GLint> firsts;    // vertex of the buffer object
         std::vector<GLsizei> counts;  // vertices
         std::vector<CoreVertexBuffer*> buffers;  // drawn from, each once
+        std::vector<GLuint> indices;  // of a joined draw
     } batch;                          // draws not yet sent
 
     bool capture = false;  // keep each presented frame
