@@ -34,6 +34,7 @@ constexpr int CONTEXT_MAJOR = 2, CONTEXT_MINOR = 1;
 constexpr GLuint UNKNOWN_BINDING = 0xFFFFFFFFu;  // binding not known: the next bind is sent
 constexpr GLsizeiptr ARENA_BYTES = 4 << 20;  // one buffer object; a larger vertex buffer gets its own
 constexpr UINT SLICE_ALIGN = 32;             // bytes: slices start on whole vertices of the 32-byte layout
+constexpr UINT MOST_MOVED_BYTES = 16 << 10;  // a buffer rewritten under waiting draws moves up to this size
 constexpr int DEFAULT_WINDOW_WIDTH = 640, DEFAULT_WINDOW_HEIGHT = 480;  // own window without a size
 
 // llvmpipe maps and frees large buffers on every draw; with glibc's default
@@ -334,6 +335,12 @@ void ReturnSlice(Arena* arena, UINT offset, UINT bytes)
     }
 }
 
+// A slice a vertex buffer has left; its draws still wait.
+struct RetiredSlice {
+    GLuint name;
+    UINT offset, bytes;
+};
+
 // The vertex array setup: the buffer object, the stride and where vertex 0
 // of the object lies.  Slices of one object with the same stride and start
 // phase share it.
@@ -462,10 +469,14 @@ public:
         }
     }
 
+    // Waiting draws read the buffer as it was: a small one rewritten while
+    // they wait (the program writes some buffers once per object drawn)
+    // moves to a fresh slice of its buffer object and leaves them the old
+    // one, so that they still join the draws that follow.
     void BufferUnlocked(CoreVertexBuffer* buffer) override
     {
-        if (buffer->backEndQueued) SendDraws();  // they read the buffer as it was
         MakeCurrent();
+        if (buffer->backEndQueued && !MoveToFreshSlice(buffer)) SendDraws();
         Upload(buffer);
     }
 
@@ -642,6 +653,12 @@ protected:
         batch.counts.clear();
         for (CoreVertexBuffer* buffer : batch.buffers) buffer->backEndQueued = false;
         batch.buffers.clear();
+        for (const RetiredSlice& slice : batch.retired) {
+            for (Arena& arena : arenas) {
+                if (arena.name == slice.name) ReturnSlice(&arena, slice.offset, slice.bytes);
+            }
+        }
+        batch.retired.clear();
     }
 
     // Several strips or lists as one indexed draw: llvmpipe runs its vertex
@@ -866,6 +883,25 @@ private:
         glBufferData(GL_ARRAY_BUFFER, arena.size, nullptr, GL_DYNAMIC_DRAW);
         TakeSlice(&arena, bytes, &buffer->backEndOffset);
         buffer->backEndName = arena.name;
+    }
+
+    // A new slice in the same buffer object, holding the whole buffer; the
+    // old one stays as it is until the waiting draws are sent.  False for a
+    // large buffer, or when the object has no room.
+    bool MoveToFreshSlice(CoreVertexBuffer* buffer)
+    {
+        const UINT bytes = SliceBytes(buffer);
+        if (bytes > MOST_MOVED_BYTES) return false;
+        for (Arena& arena : arenas) {
+            UINT offset = 0;
+            if (arena.name != buffer->backEndName || !TakeSlice(&arena, bytes, &offset)) continue;
+            batch.retired.push_back({arena.name, buffer->backEndOffset, bytes});
+            buffer->backEndOffset = offset;
+            buffer->MarkAllPending();
+            if (states.stream == buffer) dirty |= DIRTY_STREAM;
+            return true;
+        }
+        return false;
     }
 
     // The bytes written since the last upload.  llvmpipe reads vertices
@@ -1288,6 +1324,7 @@ private:
         std::vector<GLsizei> counts;  // vertices
         std::vector<CoreVertexBuffer*> buffers;  // drawn from, each once
         std::vector<GLuint> indices;  // of a joined draw
+        std::vector<RetiredSlice> retired;  // slices left to waiting draws by buffers moved on
     } batch;                          // draws not yet sent
 
     bool capture = false;  // keep each presented frame
