@@ -34,6 +34,7 @@ public:
     UINT PendingFirst() const { return pendingFirst; }
     UINT PendingEnd() const { return pendingEnd; }
     void TakePending() { pendingFirst = pendingEnd = 0; }
+    void MarkAllPending() { pendingFirst = 0, pendingEnd = static_cast<UINT>(bytes.size()); }
 
     unsigned backEndName = 0;   // the back end's buffer object holding it, 0 for none yet
     UINT backEndOffset = 0;     // bytes: where in that object it starts

@@ -34,6 +34,7 @@ constexpr int CONTEXT_MAJOR = 2, CONTEXT_MINOR = 1;
 constexpr GLuint UNKNOWN_BINDING = 0xFFFFFFFFu;  // binding not known: the next bind is sent
 constexpr GLsizeiptr ARENA_BYTES = 4 << 20;  // one buffer object; a larger vertex buffer gets its own
 constexpr UINT SLICE_ALIGN = 32;             // bytes: slices start on whole vertices of the 32-byte layout
+constexpr UINT MOST_MOVED_BYTES = 16 << 10;  // a buffer rewritten under waiting draws moves up to this size
 constexpr int DEFAULT_WINDOW_WIDTH = 640, DEFAULT_WINDOW_HEIGHT = 480;  // own window without a size
 
 // llvmpipe maps and frees large buffers on every draw; with glibc's default
@@ -334,6 +335,12 @@ void ReturnSlice(Arena* arena, UINT offset, UINT bytes)
     }
 }
 
+// A slice a vertex buffer has left; its draws still wait.
+struct RetiredSlice {
+    GLuint name;
+    UINT offset, bytes;
+};
+
 // The vertex array setup: the buffer object, the stride and where vertex 0
 // of the object lies.  Slices of one object with the same stride and start
 // phase share it.
@@ -462,10 +469,14 @@ public:
         }
     }
 
+    // Waiting draws read the buffer as it was: a small one rewritten while
+    // they wait (the program writes some buffers once per object drawn)
+    // moves to a fresh slice of its buffer object and leaves them the old
+    // one, so that they still join the draws that follow.
     void BufferUnlocked(CoreVertexBuffer* buffer) override
     {
-        if (buffer->backEndQueued) SendDraws();  // they read the buffer as it was
         MakeCurrent();
+        if (buffer->backEndQueued && !MoveToFreshSlice(buffer)) SendDraws();
         Upload(buffer);
     }
 
@@ -634,12 +645,49 @@ protected:
         const GLsizei n = static_cast<GLsizei>(batch.firsts.size());
         if (n == 1)
             glDrawArrays(batch.mode, batch.firsts[0], batch.counts[0]);
-        else
+        else if (batch.mode == GL_TRIANGLE_FAN)
             glMultiDrawArrays(batch.mode, batch.firsts.data(), batch.counts.data(), n);
+        else
+            DrawJoined();
         batch.firsts.clear();
         batch.counts.clear();
         for (CoreVertexBuffer* buffer : batch.buffers) buffer->backEndQueued = false;
         batch.buffers.clear();
+        for (const RetiredSlice& slice : batch.retired) {
+            for (Arena& arena : arenas) {
+                if (arena.name == slice.name) ReturnSlice(&arena, slice.offset, slice.bytes);
+            }
+        }
+        batch.retired.clear();
+    }
+
+    // Several strips or lists as one indexed draw: llvmpipe runs its vertex
+    // pipeline once per draw, whatever the draw call.  Lists follow one
+    // another; strips are joined by repeating the last vertex of one and the
+    // first of the next, which makes triangles of no area that nothing
+    // rasterises, so that each strip starts at an even vertex and its
+    // triangles keep their corners' order.
+    void DrawJoined()
+    {
+        std::vector<GLuint>& indices = batch.indices;
+        indices.clear();
+        const bool strips = batch.mode == GL_TRIANGLE_STRIP;
+        GLuint lowest = 0xFFFFFFFFu, highest = 0;
+        for (size_t i = 0; i < batch.firsts.size(); ++i) {
+            const GLuint first = static_cast<GLuint>(batch.firsts[i]);
+            const GLuint end = first + static_cast<GLuint>(batch.counts[i]);
+            if (strips && !indices.empty()) {
+                const GLuint last = indices.back();
+                if (indices.size() % 2 != 0) indices.push_back(last);
+                indices.push_back(last);
+                indices.push_back(first);
+            }
+            for (GLuint v = first; v < end; ++v) indices.push_back(v);
+            lowest = std::min(lowest, first);
+            highest = std::max(highest, end - 1);
+        }
+        glDrawRangeElements(batch.mode, lowest, highest, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                            indices.data());
     }
 
     // A ramp is a full-screen setting: in a window it is kept for the next
@@ -693,6 +741,7 @@ private:
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_NORMAL_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);  // joined draws read their indices from memory
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glCullFace(GL_BACK);
@@ -834,6 +883,25 @@ private:
         glBufferData(GL_ARRAY_BUFFER, arena.size, nullptr, GL_DYNAMIC_DRAW);
         TakeSlice(&arena, bytes, &buffer->backEndOffset);
         buffer->backEndName = arena.name;
+    }
+
+    // A new slice in the same buffer object, holding the whole buffer; the
+    // old one stays as it is until the waiting draws are sent.  False for a
+    // large buffer, or when the object has no room.
+    bool MoveToFreshSlice(CoreVertexBuffer* buffer)
+    {
+        const UINT bytes = SliceBytes(buffer);
+        if (bytes > MOST_MOVED_BYTES) return false;
+        for (Arena& arena : arenas) {
+            UINT offset = 0;
+            if (arena.name != buffer->backEndName || !TakeSlice(&arena, bytes, &offset)) continue;
+            batch.retired.push_back({arena.name, buffer->backEndOffset, bytes});
+            buffer->backEndOffset = offset;
+            buffer->MarkAllPending();
+            if (states.stream == buffer) dirty |= DIRTY_STREAM;
+            return true;
+        }
+        return false;
     }
 
     // The bytes written since the last upload.  llvmpipe reads vertices
@@ -1255,6 +1323,8 @@ private:
         std::vector<GLint> firsts;    // vertex of the buffer object
         std::vector<GLsizei> counts;  // vertices
         std::vector<CoreVertexBuffer*> buffers;  // drawn from, each once
+        std::vector<GLuint> indices;  // of a joined draw
+        std::vector<RetiredSlice> retired;  // slices left to waiting draws by buffers moved on
     } batch;                          // draws not yet sent
 
     bool capture = false;  // keep each presented frame

@@ -610,6 +610,64 @@ TEST_F(GLDeviceTest, ALongStripPartlyOutsideTheViewKeepsTheWindingOfItsTriangles
     longBuffer->Release();
 }
 
+// Strips drawn one after another with nothing changed between them go to
+// GL together; each keeps the winding of its own triangles whatever the
+// length of the strip before it, so counter-clockwise culling keeps the
+// clockwise shapes and drops the counter-clockwise one.
+TEST_F(GLDeviceTest, StripsDrawnTogetherKeepTheWindingOfTheirOwnTriangles)
+{
+    struct Shape {
+        UINT vertices;   // 3: the lower-left triangle alone, 4: the quad
+        bool clockwise;  // as seen on screen
+    };
+    struct Case {
+        Shape shapes[3];  // bottom, middle and top band, drawn in this order
+    };
+    const Case cases[] = {
+        {{{3, true}, {4, true}, {4, false}}},
+        {{{4, true}, {3, true}, {4, false}}},
+        {{{3, true}, {3, true}, {3, false}}},
+        {{{4, false}, {4, true}, {3, true}}},
+    };
+    const float bottoms[3] = {-0.9f, -0.25f, 0.4f};
+    const int lowerRows[3] = {50, 30, 16};  // pixel rows in each band's lower-left triangle at column 20
+    const int upperRows[3] = {47, 26, 5};   // and in its upper-right one at column 44
+    IDirect3DVertexBuffer8* shapes = nullptr;
+    ASSERT_EQ(device->CreateVertexBuffer(12 * sizeof(Vertex), 0, SCENE_FVF, D3DPOOL_DEFAULT, &shapes), D3D_OK);
+    UseClipSpace();
+    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    device->SetStreamSource(0, shapes, sizeof(Vertex));
+    for (const Case& c : cases) {
+        BYTE* data = nullptr;
+        ASSERT_EQ(shapes->Lock(0, 0, &data, 0), D3D_OK);
+        UINT firsts[3], next = 0;
+        for (int band = 0; band < 3; ++band) {
+            Vertex quad[4];
+            QuadCorners(-0.5f, bottoms[band], 0.5f, bottoms[band] + 0.5f, 0.5f, c.shapes[band].clockwise, quad);
+            firsts[band] = next;
+            std::memcpy(data + next * sizeof(Vertex), quad, c.shapes[band].vertices * sizeof(Vertex));
+            next += c.shapes[band].vertices;
+        }
+        shapes->Unlock();
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BLACK, 1.0f, 0);
+        device->BeginScene();
+        for (int band = 0; band < 3; ++band)
+            device->DrawPrimitive(D3DPT_TRIANGLESTRIP, firsts[band], c.shapes[band].vertices - 2);
+        device->EndScene();
+        const std::vector<uint32_t> frame = Frame();
+        for (int band = 0; band < 3; ++band) {
+            const Shape& shape = c.shapes[band];
+            EXPECT_EQ(At(frame, 20, lowerRows[band]), shape.clockwise ? WHITE : BLACK)
+                << "band " << band << " of " << shape.vertices << " vertices, after " << c.shapes[0].vertices;
+            if (shape.vertices == 4) {
+                EXPECT_EQ(At(frame, 44, upperRows[band]), shape.clockwise ? WHITE : BLACK) << "band " << band;
+            }
+        }
+    }
+    device->SetStreamSource(0, buffer, sizeof(Vertex));
+    shapes->Release();
+}
+
 // A texture may outlive its device's last caller reference; the device
 // stays until the texture goes.
 TEST_F(GLDeviceTest, ReleaseLeavesTheDeviceToTheTexturesStillHoldingIt)
