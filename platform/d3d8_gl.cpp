@@ -16,6 +16,8 @@
 // D3D's counter-clockwise culling is GL's clockwise front face with back
 // faces culled.
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #define GL_GLEXT_PROTOTYPES
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/d3d8_core.h"
@@ -41,6 +44,32 @@ constexpr int DEFAULT_WINDOW_WIDTH = 640, DEFAULT_WINDOW_HEIGHT = 480;  // own w
 // threshold each of them becomes an mmap/munmap pair (measured 4.5x slower).
 constexpr int MMAP_THRESHOLD = 32 << 20;   // bytes
 constexpr int TRIM_THRESHOLD = 256 << 20;  // bytes
+
+// The textures and the first frame's bins fill about 100 MB of new heap in
+// the first second; on 2 MB pages that takes a small part of the page
+// faults it takes on 4 kB pages.  So the heap grows once by this much
+// (address space only, kept below TRIM_THRESHOLD so that it stays) and
+// asks for large pages there.
+constexpr size_t HEAP_RESERVE = 192u << 20;  // bytes
+constexpr uintptr_t LARGE_PAGE = 2u << 20;   // bytes
+constexpr int DEFAULT_TOP_PAD = 128 << 10;   // bytes: glibc's own
+
+void ReserveLargePageHeap()
+{
+    static bool reserved = false;
+    if (reserved) return;
+    reserved = true;
+    mallopt(M_TOP_PAD, static_cast<int>(HEAP_RESERVE));
+    void* volatile grow = malloc(MMAP_THRESHOLD / 2);  // more than is free this early: the heap grows
+    free(grow);
+    mallopt(M_TOP_PAD, DEFAULT_TOP_PAD);
+    const size_t topBytes = mallinfo2().keepcost;
+    if (topBytes < HEAP_RESERVE) return;  // the heap did not grow at its end
+    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
+    const uintptr_t first = (end - topBytes + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
+    const uintptr_t last = end / LARGE_PAGE * LARGE_PAGE;
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 void ColorOf(D3DCOLOR color, GLfloat out[4])
 {
@@ -1477,6 +1506,7 @@ IDirect3D8* CreateOpenGLDirect3D()
 {
     mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
     mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
+    ReserveLargePageHeap();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, CONTEXT_MAJOR);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, CONTEXT_MINOR);

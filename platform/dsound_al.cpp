@@ -47,6 +47,7 @@ struct SharedSamples {
     WORD bits;                  // 8 or 16
     DWORD rate;                 // Hz
     std::vector<uint8_t> bytes; // as the wave holds them
+    bool sent = false;          // the AL buffer holds them
 };
 
 class SoundBuffer;
@@ -128,13 +129,20 @@ bool ValidPcmFormat(const WAVEFORMATEX* f)
 
 size_t HashSamples(const WAVEFORMATEX& f, const std::vector<uint8_t>& bytes)
 {
-    // FNV-1a over the format and the bytes.
+    // FNV-1a over the format and the bytes, eight bytes a step: sounds run
+    // to megabytes.
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     mix(f.nChannels);
     mix(f.wBitsPerSample);
     mix(f.nSamplesPerSec);
-    for (uint8_t b : bytes) mix(b);
+    const size_t words = bytes.size() / 8;
+    for (size_t i = 0; i < words; ++i) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + 8 * i, 8);
+        mix(word);
+    }
+    for (size_t i = 8 * words; i < bytes.size(); ++i) mix(bytes[i]);
     return static_cast<size_t>(h);
 }
 
@@ -167,9 +175,27 @@ std::vector<int16_t> ToMixFrames(const SoundDevice& d, const WAVEFORMATEX& f, co
     return out;
 }
 
+// Gives the AL buffer its samples once; false when the library cannot hold
+// them.
+bool SendSamples(SoundDevice& d, SharedSamples* s)
+{
+    if (s->sent) return true;
+    WAVEFORMATEX f{};
+    f.nChannels = s->channels;
+    f.wBitsPerSample = s->bits;
+    int channels = 1;
+    const std::vector<int16_t> frames = ToMixFrames(d, f, s->bytes, &channels);
+    alGetError();
+    alBufferData(s->name, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, frames.data(),
+                 static_cast<ALsizei>(frames.size() * sizeof(int16_t)), static_cast<ALsizei>(s->rate));
+    s->sent = alGetError() == AL_NO_ERROR;
+    return s->sent;
+}
+
 // The shared AL buffer holding these samples, made if none does yet; null
-// when the library cannot make it.
-SharedSamples* AcquireSamples(SoundDevice& d, const WAVEFORMATEX& f, std::vector<uint8_t>&& bytes)
+// when the library cannot make it.  With `send` false the samples reach
+// the library when first played: a new buffer's silence mostly never is.
+SharedSamples* AcquireSamples(SoundDevice& d, const WAVEFORMATEX& f, std::vector<uint8_t>&& bytes, bool send)
 {
     const size_t hash = HashSamples(f, bytes);
     auto [first, last] = d.samples.equal_range(hash);
@@ -177,23 +203,21 @@ SharedSamples* AcquireSamples(SoundDevice& d, const WAVEFORMATEX& f, std::vector
         SharedSamples* s = it->second;
         if (s->channels == f.nChannels && s->bits == f.wBitsPerSample && s->rate == f.nSamplesPerSec &&
             s->bytes == bytes) {
+            if (send && !SendSamples(d, s)) return nullptr;
             ++s->users;
             return s;
         }
     }
-    int channels = 1;
-    const std::vector<int16_t> frames = ToMixFrames(d, f, bytes, &channels);
     alGetError();
     ALuint name = 0;
     alGenBuffers(1, &name);
     if (alGetError() != AL_NO_ERROR) return nullptr;
-    alBufferData(name, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, frames.data(),
-                 static_cast<ALsizei>(frames.size() * sizeof(int16_t)), static_cast<ALsizei>(f.nSamplesPerSec));
-    if (alGetError() != AL_NO_ERROR) {
+    auto* s = new SharedSamples{name, 1, hash, f.nChannels, f.wBitsPerSample, f.nSamplesPerSec, std::move(bytes)};
+    if (send && !SendSamples(d, s)) {
         alDeleteBuffers(1, &name);
+        delete s;
         return nullptr;
     }
-    auto* s = new SharedSamples{name, 1, hash, f.nChannels, f.wBitsPerSample, f.nSamplesPerSec, std::move(bytes)};
     d.samples.emplace(hash, s);
     return s;
 }
@@ -263,6 +287,7 @@ public:
             alSourcei(source_, AL_LOOPING, looping_ ? AL_TRUE : AL_FALSE);
             return DS_OK;
         }
+        if (!SendSamples(d, samples_)) return DSERR_OUTOFMEMORY;
         const ALuint s = TakeSource(d);
         if (s == 0) return DSERR_OUTOFMEMORY;
         source_ = s;
@@ -375,7 +400,7 @@ public:
         SoundDevice& d = *device_;
         Use(d);
         Refresh();
-        SharedSamples* fresh = AcquireSamples(d, format_, std::move(staging_));
+        SharedSamples* fresh = AcquireSamples(d, format_, std::move(staging_), true);
         staging_ = {};
         if (fresh == nullptr) return DSERR_OUTOFMEMORY;
         SharedSamples* old = samples_;
@@ -545,7 +570,8 @@ public:
         if (size == 0 || size > kMaxBufferBytes || size % f->nBlockAlign != 0) return DSERR_INVALIDPARAM;
         Use(d);
         // Until it is filled a buffer holds silence.
-        SharedSamples* samples = AcquireSamples(d, *f, std::vector<uint8_t>(size, f->wBitsPerSample == 8 ? 128 : 0));
+        std::vector<uint8_t> silence(size, f->wBitsPerSample == 8 ? 128 : 0);
+        SharedSamples* samples = AcquireSamples(d, *f, std::move(silence), false);
         if (samples == nullptr) return DSERR_OUTOFMEMORY;
         *buffer = new SoundBuffer(device_, *f, size, samples);
         return DS_OK;

@@ -335,6 +335,34 @@ TEST_F(GetStatus, OneShotEndsDropsThePlayingBitAndReplaysFromTheStart)
     EXPECT_EQ(again[5], 5 * kStep);
 }
 
+// A buffer never filled, or given back its silence unchanged, plays that
+// silence for its whole length, 8-bit (128) and 16-bit (0) alike.
+TEST_F(Play, UnfilledBufferPlaysItsSilenceToTheEnd)
+{
+    constexpr int kLength = 1102; // frames, 50 ms
+    for (WORD bits : {8, 16}) {
+        for (bool relocked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << bits << "-bit, relocked " << relocked);
+            const WAVEFORMATEX f = Pcm(1, bits, kRate);
+            const DSBUFFERDESC desc = Describe(&f, kLength * f.nBlockAlign);
+            IDirectSoundBuffer8* b = nullptr;
+            ASSERT_EQ(ds_->CreateSoundBuffer(&desc, &b, nullptr), DS_OK);
+            buffers_.push_back(b);
+            if (relocked) {
+                void* p1 = nullptr;
+                DWORD n1 = 0;
+                ASSERT_EQ(b->Lock(0, desc.dwBufferBytes, &p1, &n1, nullptr, nullptr, 0), DS_OK);
+                ASSERT_EQ(b->Unlock(p1, n1, nullptr, 0), DS_OK);
+            }
+            ASSERT_EQ(b->Play(0, 0, 0), DS_OK);
+            EXPECT_EQ(Peak(Render(kLength - 100)), 0.0);
+            EXPECT_EQ(Status(b), DSBSTATUS_PLAYING);
+            Render(300);
+            EXPECT_EQ(Status(b), 0u);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 TEST_F(CreateSoundBuffer, NineHundredBuffersFromThreeWavesFortyPlaying)
 {
