@@ -24,6 +24,7 @@
 #include "route/camera_window.h"
 #include "route/route_files.h"
 #include "route/track_pose.h"
+#include "tests/common/lone_vehicle.h"
 #include "trains/vehicle_state.h"
 #include "tests/platform/d3d8_test_support.h"
 
@@ -125,14 +126,9 @@ protected:
 
     // A lone vehicle of `type` facing up the route with its head end at the
     // start of `section`, to be laid on `lane`.
-    static VehicleState LoneVehicle(int32_t type, int32_t section, int32_t lane)
+    static VehicleState LoneVehicleAt(int32_t type, int32_t section, int32_t lane)
     {
-        VehicleState vehicle{};
-        vehicle.type = type;
-        vehicle.isFirst = 1;
-        vehicle.isLast = 1;
-        vehicle.orientation = 1;
-        vehicle.headEnd = TrackPosition{section, 0.0f};
+        VehicleState vehicle = LoneVehicle(type, 1, TrackPosition{section, 0.0f});
         vehicle.pendingLane = lane;
         return vehicle;
     }

@@ -9,6 +9,7 @@
 
 #include "route/route_model.h"
 #include "route/track_pose.h"
+#include "tests/common/lone_vehicle.h"
 #include "trains/vehicle_state.h"
 
 class StraightTrackTest : public ::testing::Test {
@@ -20,19 +21,6 @@ protected:
     }
     void TearDown() override { BindTrackTables(nullptr, nullptr); }
 
-    // A vehicle of `type`, first and last of its train, seen from outside.
-    static VehicleState LoneVehicle(int type, int orientation, TrackPosition head, TrackPosition tail)
-    {
-        VehicleState v{};
-        v.type = type;
-        v.isFirst = 1;
-        v.isLast = 1;
-        v.orientation = orientation;
-        v.headEnd = head;
-        v.tailEnd = tail;
-        v.view.mode = VIEW_OUTSIDE;
-        return v;
-    }
     // A position as a number of sections.
     static double At(TrackPosition p) { return p.section + static_cast<double>(p.fraction); }
     static double At(const VehiclePlacement& p) { return p.section + static_cast<double>(p.fraction); }

@@ -40,7 +40,7 @@ protected:
         ASSERT_EQ(BuildLoco101(device, sound), S_OK);
         ASSERT_EQ(LoadTextureFile(device, "smoke.tex", &smoke_, 1, D3DFMT_UNKNOWN), S_OK);
 
-        vehicle = LoneVehicle(VEHICLE_LOCO101, START_SECTION, 3);
+        vehicle = LoneVehicleAt(VEHICLE_LOCO101, START_SECTION, 3);
         vehicle = LayLoco101OnTrack(train, vehicle, 0.0f);  // takes lane 3
         vehicle = LayLoco101OnTrack(train, vehicle, 0.0f);
     }

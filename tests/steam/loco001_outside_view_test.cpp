@@ -37,7 +37,7 @@ protected:
         OpenModelView(WIDTH, HEIGHT);
         ASSERT_EQ(BuildLoco001(device, sound), S_OK);
 
-        vehicle = LoneVehicle(VEHICLE_LOCO001, START_SECTION, 2);
+        vehicle = LoneVehicleAt(VEHICLE_LOCO001, START_SECTION, 2);
         vehicle = LayLoco001OnTrack(train, vehicle, 0.0f);  // takes lane 2
         vehicle = LayLoco001OnTrack(train, vehicle, 0.0f);
     }
