@@ -31,6 +31,10 @@
 namespace {
 constexpr DWORD FRAME_MS = 40;
 constexpr int WARM_UP_FRAMES = 50;
+// A fixed number of frames per benchmark, not a time: the train drives on
+// through every frame, so a count that followed the speed of the build
+// would show two builds different stretches of the route.
+constexpr int MEASURED_FRAMES = 120;
 
 using Clock = std::chrono::steady_clock;
 const Clock::time_point programStart = Clock::now();  // static initialisation: before main
@@ -135,7 +139,7 @@ void Views(benchmark::internal::Benchmark* b)
 {
     for (int view = 0; view < 3; ++view)
         for (int distance : {55, 77, 110}) b->Args({view, distance});
-    b->Unit(benchmark::kMillisecond);
+    b->Unit(benchmark::kMillisecond)->Iterations(MEASURED_FRAMES);
 }
 }  // namespace
 
