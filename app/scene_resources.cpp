@@ -10,6 +10,12 @@
 #include "app/scene_geometry.h"
 #include "app/sim_application.h"
 #include "route/route_files.h"
+#include "scenery/landmark_meshes.h"
+#include "scenery/object_meshes.h"
+#include "vehicles/diesel/cab101_view_parts.h"
+#include "vehicles/diesel/loco101_state.h"
+#include "vehicles/steam/cab001_view_state.h"
+#include "vehicles/steam/loco001_state.h"
 #include "vehicles/stock/stock_type.h"
 
 namespace {
@@ -192,15 +198,16 @@ std::vector<TextureImageSource> StartUpTextureSources()
         if (HasTrackLayerC(n)) file(base + "C");
     }
     for (const NamedTexture& t : OTHER_TEXTURES) t.source == TextureSource::File ? file(t.name) : resource(t.name);
-    for (const char* name : {"loco001a", "loco001b", "loco001c", "loco001d", "cab001a", "cab001b", "cab001c", "cab001d",
-                             "Loco101a", "cab101a"})
-        file(name);
+    for (const char* name : LOCO001_TEXTURE_NAMES) file(name);
+    for (const char* name : CAB001_TEXTURE_NAMES) file(name);
+    file(LOCO101_TEXTURE_NAME);
+    file(CAB101_TEXTURE_NAME);
     for (const rolling_stock::StockType& type : rolling_stock::STOCK_TYPES) file(type.textureName);
-    for (const char* name : {"objects1", "objects2", "treeshadow"}) file(name);
-    for (int n = 1; n <= 12; ++n) file("tree" + std::to_string(n));
-    for (int n = 1; n <= 2; ++n) file("flora" + std::to_string(n));
-    for (const char* name : {"landmarka", "landmarkb", "landmarkc", "landmarkd"}) resource(name);
-    file("landmarke");
+    for (const char* name : scenery::OBJECT_TEXTURE_NAMES) file(name);
+    for (const char* name : scenery::TREE_TEXTURE_NAMES) file(name);
+    for (const char* name : scenery::FLORA_TEXTURE_NAMES) file(name);
+    for (const char* name : scenery::LANDMARK_GROUND_RESOURCES) resource(name);
+    file(scenery::LANDMARK_ATLAS_NAME);
     return sources;
 }
 

@@ -28,6 +28,12 @@ struct LandmarkStorage {
 };
 extern LandmarkStorage landmarkStorage;
 
+// What BuildLandmarkMeshes loads, in its order: textures 0..3 from the
+// program's bitmap resources, then the atlas from "<name>.tex", else
+// "<name>.dds".
+extern const char* const LANDMARK_GROUND_RESOURCES[LANDMARK_ATLAS];
+extern const char* const LANDMARK_ATLAS_NAME;
+
 enum LandmarkSlot : int {
     HILL_FOOT_BAND = 0,
     HILL_LOWER_FLANK = 1,

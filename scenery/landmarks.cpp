@@ -14,12 +14,14 @@
 using namespace scenery;
 
 LandmarkStorage scenery::landmarkStorage;
+const char* const scenery::LANDMARK_GROUND_RESOURCES[LANDMARK_ATLAS] = {"landmarka", "landmarkb", "landmarkc",
+                                                                        "landmarkd"};
+const char* const scenery::LANDMARK_ATLAS_NAME = "landmarke";
 
 namespace {
 
 constexpr UINT LANDMARK_MIP_LEVELS = 3;
 constexpr UINT ATLAS_MIP_LEVELS = 2;
-const char* const GROUND_RESOURCES[4] = {"landmarka", "landmarkb", "landmarkc", "landmarkd"};
 
 // The viewpoint's offset from the route point at the end of the camera
 // section, in plan: across the track to the camera's lane and back along
@@ -111,11 +113,12 @@ HRESULT BuildLandmarkMeshes(IDirect3DDevice8* device)
 {
     LandmarkStorage& s = landmarkStorage;
     for (int t = LANDMARK_GROUND_A; t <= LANDMARK_ROCK; ++t)
-        if (FAILED(LoadTextureResource(device, GROUND_RESOURCES[t], &s.landmarkTextures[t], LANDMARK_MIP_LEVELS,
-                                       D3DFMT_UNKNOWN)))
+        if (FAILED(LoadTextureResource(device, LANDMARK_GROUND_RESOURCES[t], &s.landmarkTextures[t],
+                                       LANDMARK_MIP_LEVELS, D3DFMT_UNKNOWN)))
             return ERR_MEDIA_LOAD;
     HRESULT hr;
-    if (FAILED(hr = LoadTextureTexOrDds(device, "landmarke", ATLAS_MIP_LEVELS, &s.landmarkTextures[LANDMARK_ATLAS])))
+    if (FAILED(hr = LoadTextureTexOrDds(device, LANDMARK_ATLAS_NAME, ATLAS_MIP_LEVELS,
+                                        &s.landmarkTextures[LANDMARK_ATLAS])))
         return hr;
     for (const MeshSlot& slot : LandmarkHillTable())
         if (FAILED(hr = BuildMeshSlot(device, slot, &s.landmarkMeshes[slot.slot]))) return hr;

@@ -27,6 +27,14 @@ struct ObjectStorage {
 // Empty at program start and after every release.
 extern ObjectStorage objectStorage;
 
+// The texture files BuildObjectMeshes loads, in its order ("<name>.tex",
+// else "<name>.dds"): objects1Texture, objects2Texture, treeShadowTexture,
+// then the trees of slots 1..12 and the flora of slots 1 and 2.
+constexpr int OBJECT_TEXTURES = 3;
+extern const char* const OBJECT_TEXTURE_NAMES[OBJECT_TEXTURES];
+extern const char* const TREE_TEXTURE_NAMES[TREE_TEXTURE_SLOTS - 1];
+extern const char* const FLORA_TEXTURE_NAMES[FLORA_TEXTURE_SLOTS - 1];
+
 // The filled slots of each array, ascending.
 std::span<const MeshSlot> ObjectMeshTableA();
 std::span<const MeshSlot> ObjectMeshTableB();

@@ -1,9 +1,11 @@
 // The application object's side of the scene: the build of the device
 // objects stopping at a failing builder and the release freeing all of it,
-// the route read first by the scene builder, and the overlays following the
+// the start-up's prefetch list naming every texture that build creates, the
+// route read first by the scene builder, and the overlays following the
 // title and quit flags that the keys set.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +43,24 @@ ULONG LiveDeviceResources(IDirect3DDevice8* device)
     return device->Release() - 1;
 }
 
+// An application object on the rig's devices, ready to build its device
+// objects; OffRig hands the devices back to the rig.
+std::unique_ptr<SimApplication> OnRig(const SceneRig& rig)
+{
+    auto app = std::make_unique<SimApplication>();
+    app->device = rig.device;
+    app->sound.directSound = rig.directSound;
+    app->backBufferDesc.Width = 800;
+    app->backBufferDesc.Height = 600;
+    return app;
+}
+void OffRig(SimApplication& app)
+{
+    app.ReleaseDeviceObjects();
+    app.device = nullptr;
+    app.sound.directSound = nullptr;
+}
+
 }  // namespace
 
 TEST(BuildDeviceObjects, FailingBuilderStopsTheBuildAndTheReleaseFreesEverything)
@@ -70,11 +90,7 @@ TEST(BuildDeviceObjects, FailingBuilderStopsTheBuildAndTheReleaseFreesEverything
         SCOPED_TRACE(c.what);
         DemoSceneRig rig(c.resourcesLeftOut, c.filesLeftOut);
         ASSERT_TRUE(rig.Ready());
-        auto app = std::make_unique<SimApplication>();
-        app->device = rig.device;
-        app->sound.directSound = rig.directSound;
-        app->backBufferDesc.Width = 800;
-        app->backBufferDesc.Height = 600;
+        auto app = OnRig(rig);
         EXPECT_EQ(app->BuildDeviceObjects(), c.code);
         const ULONG held = LiveDeviceResources(rig.device);
         switch (c.held) {
@@ -82,12 +98,39 @@ TEST(BuildDeviceObjects, FailingBuilderStopsTheBuildAndTheReleaseFreesEverything
         case SCENE_ONLY: EXPECT_EQ(held, sceneResources); break;  // no later builder ran
         case MORE_THAN_SCENE: EXPECT_GT(held, sceneResources); break;
         }
-        app->ReleaseDeviceObjects();
+        OffRig(*app);
         EXPECT_EQ(LiveDeviceResources(rig.device), 0u);
         EXPECT_EQ(PlayingVoiceCount(), 0);  // the looping sounds went with their buffers
-        app->device = nullptr;
-        app->sound.directSound = nullptr;
     }
+}
+
+// A texture the list leaves out is only decoded late, on the main thread:
+// with every demo texture file and bitmap the list does not name taken
+// away, the whole build still succeeds.
+TEST(StartUpTextureSources, NamesEveryTextureTheBuildCreates)
+{
+    std::set<std::string> listedFiles, listedResources;
+    for (const TextureImageSource& source : StartUpTextureSources()) {
+        for (const std::string& name : source.names) {
+            (source.resource ? listedResources : listedFiles).insert(std::filesystem::path(name).filename().string());
+        }
+    }
+    std::set<std::string> filesLeftOut, resourcesLeftOut;
+    for (const auto& entry : std::filesystem::directory_iterator(DemoRunFolder())) {
+        const std::filesystem::path& path = entry.path();
+        const bool texture = path.extension() == ".tex" || path.extension() == ".dds";
+        if (texture && !listedFiles.count(path.filename().string())) filesLeftOut.insert(path.filename().string());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(DemoResourceFolder())) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() == ".bmp" && !listedResources.count(path.stem().string()))
+            resourcesLeftOut.insert(path.stem().string());
+    }
+    DemoSceneRig rig(resourcesLeftOut, filesLeftOut);
+    ASSERT_TRUE(rig.Ready());
+    auto app = OnRig(rig);
+    EXPECT_EQ(app->BuildDeviceObjects(), S_OK);
+    OffRig(*app);
 }
 
 TEST(CreateSceneObjects, MissingRouteFileFailsBeforeAnySound)

@@ -9,6 +9,7 @@
 #include "core/device_objects.h"
 
 Cab101Statics cab101Statics;
+const char* const CAB101_TEXTURE_NAME = "cab101a";
 
 namespace {
 
@@ -77,8 +78,8 @@ const Cab101Part* FindCab101Part(int array, int slot)
 HRESULT BuildCab101View(IDirect3DDevice8* device, IDirectSound8*)
 {
     HRESULT hr;
-    // "cab101a.tex", else "cab101a.dds": one mip level, the file's format.
-    if (FAILED(hr = LoadTextureTexOrDds(device, "cab101a", 1, &cab101Statics.cab101Texture))) return hr;
+    // One mip level, the file's format.
+    if (FAILED(hr = LoadTextureTexOrDds(device, CAB101_TEXTURE_NAME, 1, &cab101Statics.cab101Texture))) return hr;
     if (FAILED(hr = BuildParts(device, Cab101ShellParts(), cab101Statics.cab101ShellBuffers))) return hr;
     if (FAILED(hr = BuildParts(device, Cab101FittingParts(), cab101Statics.cab101ShellBuffers))) return hr;
     if (FAILED(hr = BuildParts(device, Cab101ControlParts(), cab101Statics.cab101ControlBuffers))) return hr;

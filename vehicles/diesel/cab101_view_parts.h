@@ -30,6 +30,8 @@ struct Cab101Statics {
     IDirect3DTexture8* cab101Texture;                              // "cab101a"
 };
 extern Cab101Statics cab101Statics;
+// The builder's texture file: "<name>.tex", else "<name>.dds".
+extern const char* const CAB101_TEXTURE_NAME;
 
 // The slot array of one group.
 IDirect3DVertexBuffer8** Cab101Buffers(int array);

@@ -10,6 +10,7 @@
 #include "trains/sound_channels.h"
 
 Loco101Statics loco101Statics;
+const char* const LOCO101_TEXTURE_NAME = "Loco101a";
 
 namespace {
 
@@ -52,8 +53,8 @@ HRESULT BuildLoco101(IDirect3DDevice8* device, IDirectSound8* directSound)
     HRESULT hr;
     for (Loco101Instance& loco : loco101Statics.instances)
         if (FAILED(hr = BuildInstanceSounds(directSound, loco))) return hr;
-    // "Loco101a.tex", else "Loco101a.dds": one mip level, the file's format.
-    if (FAILED(hr = LoadTextureTexOrDds(device, "Loco101a", 1, &loco101Statics.texture))) return hr;
+    // One mip level, the file's format.
+    if (FAILED(hr = LoadTextureTexOrDds(device, LOCO101_TEXTURE_NAME, 1, &loco101Statics.texture))) return hr;
     for (Loco101Instance& loco : loco101Statics.instances)
         if (FAILED(hr = CreateSceneBuffer(device, LOCO101_SMOKE_VERTICES, &loco.smokeBuffer))) return hr;
     for (auto group : {Loco101RunningGearParts(), Loco101BodyParts(), Loco101FittingParts()})

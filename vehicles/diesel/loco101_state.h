@@ -67,5 +67,7 @@ struct Loco101Statics {
 };
 
 extern Loco101Statics loco101Statics;
+// The builder's texture file: "<name>.tex", else "<name>.dds".
+extern const char* const LOCO101_TEXTURE_NAME;
 
 inline bool IsLoco101Instance(int32_t instance) { return instance >= 0 && instance < LOCO101_INSTANCES; }

@@ -9,10 +9,9 @@
 #include "core/device_objects.h"
 
 Cab001Statics cab001Statics;
+const char* const CAB001_TEXTURE_NAMES[CAB001_TEXTURES] = {"cab001a", "cab001b", "cab001c", "cab001d"};
 
 namespace {
-
-const char* const TEXTURE_NAMES[CAB001_TEXTURES] = {"cab001a", "cab001b", "cab001c", "cab001d"};
 
 // A failed creation leaves the slot empty; a failed lock leaves the
 // created, unfilled buffer in it.
@@ -42,7 +41,7 @@ HRESULT BuildCab001View(IDirect3DDevice8* device, IDirectSound8*)
 {
     HRESULT hr;
     for (int t = 0; t < CAB001_TEXTURES; ++t)
-        if (FAILED(hr = LoadTextureTexOrDds(device, TEXTURE_NAMES[t], 1, &cab001Statics.textures[t]))) return hr;
+        if (FAILED(hr = LoadTextureTexOrDds(device, CAB001_TEXTURE_NAMES[t], 1, &cab001Statics.textures[t]))) return hr;
     for (int group = 0; group < CAB001_GROUPS; ++group)
         for (const Cab001MeshSlot& slot : Cab001MeshTable(group))
             if (FAILED(hr = BuildSlot(device, slot, &cab001Statics.buffers[group][slot.slot]))) return hr;

@@ -21,6 +21,10 @@
 constexpr int CAB001_TEXTURES = 4;  // "cab001a".."cab001d"
 constexpr int CAB001_SLOTS = 75;    // vertex-buffer slots per group
 
+// The cab texture files, in the builder's load order: "<name>.tex", else
+// "<name>.dds".
+extern const char* const CAB001_TEXTURE_NAMES[CAB001_TEXTURES];
+
 // The five model groups in build order, and the cab texture each is drawn
 // with (the instruments use the shared cabgen1 and cabgen2 instead).
 enum Cab001Group : int {

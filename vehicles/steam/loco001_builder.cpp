@@ -12,6 +12,7 @@
 #include "core/device_objects.h"
 
 Loco001Statics loco001Statics;
+const char* const LOCO001_TEXTURE_NAMES[LOCO001_MESH_ARRAYS] = {"loco001a", "loco001b", "loco001c", "loco001d"};
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr LONG SILENT = -10000;  // hundredths of a decibel
 // Crank angles start at r x pi / 16383 for a random r of 0..32767: 0 to
 // just above 2 pi (two values reach the fifth quarter turn).
 constexpr float CRANK_START_SCALE_DIVISOR = 16383.0f;
-
-const char* const TEXTURE_NAMES[LOCO001_MESH_ARRAYS] = {"loco001a", "loco001b", "loco001c", "loco001d"};
 
 constexpr UINT PARTICLE_BUFFER_VERTICES[PARTICLE_BUFFER_COUNT] = {
     SMOKE_RING_PARTICLES * VERTICES_PER_PARTICLE,  VAPOUR_RING_PARTICLES * VERTICES_PER_PARTICLE,
@@ -68,7 +67,8 @@ HRESULT BuildLoco001(IDirect3DDevice8* device, IDirectSound8* directSound)
         if (FAILED(hr = BuildInstanceSounds(directSound, loco))) return hr;
     }
     for (int t = 0; t < LOCO001_MESH_ARRAYS; ++t)
-        if (FAILED(hr = LoadTextureTexOrDds(device, TEXTURE_NAMES[t], 1, &loco001Statics.textures[t]))) return hr;
+        if (FAILED(hr = LoadTextureTexOrDds(device, LOCO001_TEXTURE_NAMES[t], 1, &loco001Statics.textures[t])))
+            return hr;
     for (Loco001Instance& loco : loco001Statics.instances)
         for (int b = 0; b < PARTICLE_BUFFER_COUNT; ++b)
             if (FAILED(hr = CreateSceneBuffer(device, PARTICLE_BUFFER_VERTICES[b], &loco.particleBuffers[b])))

@@ -21,6 +21,10 @@ constexpr int LOCO001_CHUG_COPIES = 4;
 constexpr int LOCO001_CHUG_SOUNDS = 12;  // "chug0".."chug11"
 constexpr int LOCO001_AXLE_POINTS = 14;
 
+// The texture file of each mesh array, in the builder's load order:
+// "<name>.tex", else "<name>.dds".
+extern const char* const LOCO001_TEXTURE_NAMES[LOCO001_MESH_ARRAYS];
+
 enum Loco001MeshArray : int32_t { MESH_A = 0, MESH_B = 1, MESH_C = 2, MESH_D = 3 };
 
 // Particle buffers per instance: four vertices per particle of a ring.
