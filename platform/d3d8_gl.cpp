@@ -642,14 +642,14 @@ protected:
     // A draw waits to join the next ones while nothing it depends on
     // changes: the states are applied lazily, and whatever would change GL
     // (a state, an upload into a slice drawn from, a clear) sends the
-    // waiting draws first.
+    // waiting draws first.  Strips and lists wait together; fans go alone.
     void DrawBackEnd(D3DPRIMITIVETYPE type, UINT startVertex, UINT vertexCount) override
     {
         CoreVertexBuffer* stream = states.stream;
         VisibleRuns(type, startVertex, vertexCount);
         if (runs.empty()) return;
         const GLenum mode = PrimitiveMode(type);
-        if (mode != batch.mode) SendDraws();
+        if (mode != batch.mode && (mode == GL_TRIANGLE_FAN || batch.mode == GL_TRIANGLE_FAN)) SendDraws();
         MakeCurrent();
         BindTarget();
         if (stream->PendingFirst() != stream->PendingEnd()) {  // still locked, or never written
@@ -657,10 +657,11 @@ protected:
             Upload(stream);
         }
         if (dirty) ApplyStates();
-        batch.mode = mode;
+        batch.mode = batch.firsts.empty() || mode == batch.mode ? mode : GL_TRIANGLES;
         for (const auto& [first, count] : runs) {
             batch.firsts.push_back(static_cast<GLint>(stream->backEndOffset / states.streamStride + first));
             batch.counts.push_back(static_cast<GLsizei>(count));
+            batch.modes.push_back(mode);
         }
         if (!stream->backEndQueued) batch.buffers.push_back(stream);
         stream->backEndQueued = true;
@@ -680,6 +681,7 @@ protected:
             DrawJoined();
         batch.firsts.clear();
         batch.counts.clear();
+        batch.modes.clear();
         for (CoreVertexBuffer* buffer : batch.buffers) buffer->backEndQueued = false;
         batch.buffers.clear();
         for (const RetiredSlice& slice : batch.retired) {
@@ -692,10 +694,12 @@ protected:
 
     // Several strips or lists as one indexed draw: llvmpipe runs its vertex
     // pipeline once per draw, whatever the draw call.  Lists follow one
-    // another; strips are joined by repeating the last vertex of one and the
-    // first of the next, which makes triangles of no area that nothing
-    // rasterises, so that each strip starts at an even vertex and its
-    // triangles keep their corners' order.
+    // another; strips alone are joined by repeating the last vertex of one
+    // and the first of the next, which makes triangles of no area that
+    // nothing rasterises, so that each strip starts at an even vertex and
+    // its triangles keep their corners' order.  Among lists a strip becomes
+    // its triangles, each with the corners in the order GL gives them in a
+    // strip: the winding and the last (provoking) corner stay the same.
     void DrawJoined()
     {
         std::vector<GLuint>& indices = batch.indices;
@@ -711,7 +715,14 @@ protected:
                 indices.push_back(last);
                 indices.push_back(first);
             }
-            for (GLuint v = first; v < end; ++v) indices.push_back(v);
+            if (batch.mode == GL_TRIANGLES && batch.modes[i] == GL_TRIANGLE_STRIP) {
+                for (GLuint v = first; v + 2 < end; ++v) {
+                    const GLuint odd = (v - first) % 2;
+                    indices.insert(indices.end(), {v + odd, v + 1 - odd, v + 2});
+                }
+            } else {
+                for (GLuint v = first; v < end; ++v) indices.push_back(v);
+            }
             lowest = std::min(lowest, first);
             highest = std::max(highest, end - 1);
         }
@@ -1348,9 +1359,10 @@ private:
     StreamLayout appliedStream;
     bool streamApplied = false;   // appliedStream is GL's
     struct {
-        GLenum mode = GL_TRIANGLES;
+        GLenum mode = GL_TRIANGLES;   // of the call: GL_TRIANGLES too for strips among lists
         std::vector<GLint> firsts;    // vertex of the buffer object
         std::vector<GLsizei> counts;  // vertices
+        std::vector<GLenum> modes;    // of each run
         std::vector<CoreVertexBuffer*> buffers;  // drawn from, each once
         std::vector<GLuint> indices;  // of a joined draw
         std::vector<RetiredSlice> retired;  // slices left to waiting draws by buffers moved on

@@ -116,6 +116,17 @@ protected:
         device->SetRenderState(D3DRS_LIGHTING, FALSE);
     }
 
+    // Light 0: white, from the given direction, on.
+    void UseDirectionalLight(const D3DVECTOR& direction)
+    {
+        D3DLIGHT8 light{};
+        light.Type = D3DLIGHT_DIRECTIONAL;
+        light.Diffuse = {1, 1, 1, 1};
+        light.Direction = direction;
+        device->SetLight(0, &light);
+        device->LightEnable(0, TRUE);
+    }
+
     // Clears and draws two-triangle strips starting at the given vertices.
     void DrawStrips(std::initializer_list<UINT> firsts, D3DCOLOR background = BLACK)
     {
@@ -314,12 +325,7 @@ TEST_F(GLDeviceTest, TexturedFoggedLitStripLandsWhereTheTransformsPutIt)
     D3DXMatrixLookAtLH(&view, &eye, &at, &up);
     D3DXMatrixPerspectiveFovLH(&projection, 0.7853982f, 1.0f, 0.03f, 9000.0f);
 
-    D3DLIGHT8 sun{};
-    sun.Type = D3DLIGHT_DIRECTIONAL;
-    sun.Diffuse = {1, 1, 1, 1};
-    sun.Direction = {1, 0, 0};
-    device->SetLight(0, &sun);
-    device->LightEnable(0, TRUE);
+    UseDirectionalLight({1, 0, 0});
     device->SetTransform(D3DTS_WORLD, &world);
     device->SetTransform(D3DTS_VIEW, &view);   // after the light: the light stays in world space
     device->SetTransform(D3DTS_PROJECTION, &projection);
@@ -662,6 +668,96 @@ TEST_F(GLDeviceTest, StripsDrawnTogetherKeepTheWindingOfTheirOwnTriangles)
             if (shape.vertices == 4) {
                 EXPECT_EQ(At(frame, 44, upperRows[band]), shape.clockwise ? WHITE : BLACK) << "band " << band;
             }
+        }
+    }
+    device->SetStreamSource(0, buffer, sizeof(Vertex));
+    shapes->Release();
+}
+
+// Strips and lists drawn one after another with nothing changed between
+// them go to GL together, the strips as their triangles.  The pixels are
+// those of each draw sent alone (a state that draws the same forced
+// between them), whatever the kinds and lengths before: counter-clockwise
+// culling drops only the counter-clockwise shapes, and the normals, which
+// differ from corner to corner, shade each triangle as GL shades it in a
+// strip.
+TEST_F(GLDeviceTest, StripsAndListsDrawnTogetherGiveThePixelsOfEachDrawnAlone)
+{
+    constexpr D3DPRIMITIVETYPE STRIP = D3DPT_TRIANGLESTRIP, LIST = D3DPT_TRIANGLELIST;
+    struct Shape {
+        D3DPRIMITIVETYPE type;
+        UINT triangles;  // those of a strip across the band's columns, left to right
+        bool clockwise;  // as seen on screen
+    };
+    struct Case {
+        Shape shapes[3];  // bottom, middle and top band, drawn in this order
+    };
+    const Case cases[] = {
+        {{{LIST, 1, true}, {STRIP, 3, true}, {LIST, 2, true}}},
+        {{{STRIP, 3, true}, {LIST, 2, false}, {STRIP, 2, true}}},
+        {{{LIST, 2, true}, {STRIP, 1, true}, {STRIP, 3, false}}},
+        {{{STRIP, 2, false}, {LIST, 3, true}, {STRIP, 3, true}}},
+    };
+    const float bottoms[3] = {-0.9f, -0.25f, 0.4f};
+    const int firstTriangleRows[3] = {53, 31, 11};  // at column 10, inside each band's first triangle
+    const float normals[3][3] = {{0, 0, -1}, {0.6f, 0, -0.8f}, {0, 0.8f, -0.6f}};
+    IDirect3DVertexBuffer8* shapes = nullptr;
+    ASSERT_EQ(device->CreateVertexBuffer(32 * sizeof(Vertex), 0, SCENE_FVF, D3DPOOL_DEFAULT, &shapes), D3D_OK);
+    UseClipSpace();
+    UseDirectionalLight({0, 0, 1});
+    D3DMATERIAL8 material{};
+    material.Diffuse = {1, 1, 1, 1};
+    device->SetMaterial(&material);
+    device->SetRenderState(D3DRS_LIGHTING, TRUE);
+    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    device->SetStreamSource(0, shapes, sizeof(Vertex));
+    for (const Case& c : cases) {
+        // Corner k of a band's strip: bottom and top by turns (top first
+        // when counter-clockwise), half a unit apart across.
+        std::vector<Vertex> vertices;
+        UINT firsts[3];
+        for (int band = 0; band < 3; ++band) {
+            const Shape& shape = c.shapes[band];
+            std::vector<Vertex> strip;
+            for (UINT k = 0; k < shape.triangles + 2; ++k) {
+                const bool top = (k % 2 != 0) == shape.clockwise;
+                const float* n = normals[k % 3];
+                strip.push_back({-0.75f + 0.5f * float(k / 2), bottoms[band] + (top ? 0.5f : 0.0f), 0.5f, n[0], n[1],
+                                 n[2], 0, 0});
+            }
+            firsts[band] = UINT(vertices.size());
+            if (shape.type == STRIP) {
+                vertices.insert(vertices.end(), strip.begin(), strip.end());
+                continue;
+            }
+            for (UINT t = 0; t < shape.triangles; ++t) {
+                const UINT odd = t % 2;
+                for (UINT k : {t + odd, t + 1 - odd, t + 2}) vertices.push_back(strip[k]);
+            }
+        }
+        BYTE* data = nullptr;
+        ASSERT_EQ(shapes->Lock(0, 0, &data, 0), D3D_OK);
+        std::memcpy(data, vertices.data(), vertices.size() * sizeof(Vertex));
+        shapes->Unlock();
+        std::vector<uint32_t> frames[2];  // drawn together, drawn alone
+        for (int alone = 0; alone < 2; ++alone) {
+            device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BLACK, 1.0f, 0);
+            device->BeginScene();
+            for (int band = 0; band < 3; ++band) {
+                // Either depth test passes for every pixel of the shapes.
+                if (alone) device->SetRenderState(D3DRS_ZFUNC, band % 2 ? D3DCMP_LESS : D3DCMP_LESSEQUAL);
+                const Shape& shape = c.shapes[band];
+                device->DrawPrimitive(shape.type, firsts[band], shape.triangles);
+            }
+            device->EndScene();
+            frames[alone] = Frame();
+        }
+        const char* kinds[3];
+        for (int band = 0; band < 3; ++band) kinds[band] = c.shapes[band].type == STRIP ? "strip" : "list";
+        EXPECT_EQ(frames[0], frames[1]) << kinds[0] << ", " << kinds[1] << ", " << kinds[2];
+        for (int band = 0; band < 3; ++band) {
+            EXPECT_EQ(At(frames[0], 10, firstTriangleRows[band]) == BLACK, !c.shapes[band].clockwise)
+                << "band " << band << ", a " << kinds[band] << " of " << c.shapes[band].triangles << " triangles";
         }
     }
     device->SetStreamSource(0, buffer, sizeof(Vertex));
