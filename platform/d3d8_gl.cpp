@@ -690,6 +690,14 @@ protected:
             }
         }
         batch.retired.clear();
+        // llvmpipe rasterises a frame only once it is flushed; handed over in
+        // parts, its threads draw the first parts while this thread prepares
+        // the rest, and each part's binned data stays small enough for the
+        // caches.
+        if (++drawsSinceFlush == DRAWS_PER_FLUSH) {
+            glFlush();
+            drawsSinceFlush = 0;
+        }
     }
 
     // Several strips or lists as one indexed draw: llvmpipe runs its vertex
@@ -1063,17 +1071,16 @@ private:
     bool OutsideView(const BYTE* first, UINT vertexCount)
     {
         const UINT stride = states.streamStride;
-        float lo[3], hi[3];
-        std::memcpy(lo, first, sizeof lo);
-        std::memcpy(hi, first, sizeof hi);
-        for (UINT i = 1; i < vertexCount; ++i) {
-            float p[3];
-            std::memcpy(p, first + static_cast<size_t>(i) * stride, sizeof p);
-            for (int k = 0; k < 3; ++k) {
-                lo[k] = std::min(lo[k], p[k]);
-                hi[k] = std::max(hi[k], p[k]);
-            }
+        float p[3];
+        std::memcpy(p, first, sizeof p);
+        float loX = p[0], loY = p[1], loZ = p[2], hiX = p[0], hiY = p[1], hiZ = p[2];  // in registers
+        for (const BYTE *v = first + stride, *end = first + static_cast<size_t>(vertexCount) * stride; v != end;
+             v += stride) {
+            std::memcpy(p, v, sizeof p);
+            loX = std::min(loX, p[0]), loY = std::min(loY, p[1]), loZ = std::min(loZ, p[2]);
+            hiX = std::max(hiX, p[0]), hiY = std::max(hiY, p[1]), hiZ = std::max(hiZ, p[2]);
         }
+        const float lo[3] = {loX, loY, loZ}, hi[3] = {hiX, hiY, hiZ};
         for (int k = 0; k < 3; ++k)
             if (!std::isfinite(lo[k]) || !std::isfinite(hi[k])) return false;
         const ClipMatrix& m = ClipTransform();
@@ -1367,6 +1374,8 @@ private:
         std::vector<GLuint> indices;  // of a joined draw
         std::vector<RetiredSlice> retired;  // slices left to waiting draws by buffers moved on
     } batch;                          // draws not yet sent
+    static constexpr int DRAWS_PER_FLUSH = 128;
+    int drawsSinceFlush = 0;          // GL draws since the last glFlush
 
     bool capture = false;  // keep each presented frame
     int capturedWidth = 0, capturedHeight = 0;
