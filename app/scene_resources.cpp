@@ -83,14 +83,7 @@ void ReleaseHeld(T*& held)
 HRESULT LoadFileTexture(IDirect3DDevice8* device, const std::string& name, IDirect3DTexture8** texture,
                         UINT mipLevels)
 {
-    if (SUCCEEDED(LoadTextureFile(device, (name + ".tex").c_str(), texture, mipLevels, D3DFMT_UNKNOWN))) {
-        return S_OK;
-    }
-    if (SUCCEEDED(LoadTextureFile(device, (name + ".dds").c_str(), texture, mipLevels, D3DFMT_UNKNOWN))) {
-        return S_OK;
-    }
-    *texture = nullptr;
-    return ERR_MEDIA_LOAD;
+    return LoadTextureTexOrDds(device, name.c_str(), mipLevels, texture);
 }
 
 // A bitmap resource has one attempt, under its bare name.
@@ -187,7 +180,7 @@ std::vector<TextureImageSource> StartUpTextureSources()
 {
     std::vector<TextureImageSource> sources;
     const auto resource = [&](const std::string& name) { sources.push_back({true, {name}}); };
-    const auto file = [&](const std::string& name) { sources.push_back(TextureFileSource(name.c_str(), {".tex", ".dds"})); };
+    const auto file = [&](const std::string& name) { sources.push_back(TextureFileSource(name.c_str())); };
     for (int32_t q = 0; q < SKY_QUAD_COUNT; ++q) resource("background" + std::to_string(q));
     for (int32_t n = 1; n <= TRACK_NUMBER_LAST; ++n) {
         const std::string base = "track" + std::to_string(n);

@@ -38,7 +38,7 @@ inline HRESULT LoadSilentWave(IDirectSound8* directSound, const char* name, IDir
 inline HRESULT LoadTextureTexOrDds(IDirect3DDevice8* device, const char* name, UINT mipLevels,
                                    IDirect3DTexture8** texture)
 {
-    for (const char* extension : {".tex", ".dds"}) {
+    for (const char* extension : TEXTURE_FILE_EXTENSIONS) {
         const std::string file = std::string(name) + extension;
         if (SUCCEEDED(LoadTextureFile(device, file.c_str(), texture, mipLevels, D3DFMT_UNKNOWN))) return S_OK;
     }

@@ -68,10 +68,10 @@ HRESULT LoadTextureResource(IDirect3DDevice8* device, const char* resourceName, 
                                             nullptr, texture);
 }
 
-TextureImageSource TextureFileSource(const char* name, std::initializer_list<const char*> extensions)
+TextureImageSource TextureFileSource(const char* name)
 {
     TextureImageSource source;
-    for (const char* extension : extensions) {
+    for (const char* extension : TEXTURE_FILE_EXTENSIONS) {
         const std::string fileName = std::string(name) + extension;
         char path[MEDIA_PATH_SIZE] = "";
         LocateMediaFile(path, fileName.c_str());

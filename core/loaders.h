@@ -4,8 +4,6 @@
 // program's wave resources.
 #pragma once
 
-#include <initializer_list>
-
 #include "platform/d3dx8.h"
 #include "platform/dsound.h"
 #include "platform/texture_prefetch.h"
@@ -21,9 +19,12 @@ HRESULT LoadTextureFile(IDirect3DDevice8* device, const char* fileName, IDirect3
 // The same from a bitmap resource of the program.
 HRESULT LoadTextureResource(IDirect3DDevice8* device, const char* resourceName, IDirect3DTexture8** texture,
                             UINT mipLevels, D3DFORMAT format);
-// What LoadTextureFile reads for `name` followed by each extension in turn
-// (the next when the one before does not load), for a texture prefetch.
-TextureImageSource TextureFileSource(const char* name, std::initializer_list<const char*> extensions);
+// The extensions a texture file is tried under, in turn: the next only when
+// the one before does not load.
+constexpr const char* TEXTURE_FILE_EXTENSIONS[] = {".tex", ".dds"};
+// What LoadTextureFile reads for `name` under each of those extensions in
+// turn, for a texture prefetch.
+TextureImageSource TextureFileSource(const char* name);
 
 // Fills path (MEDIA_PATH_SIZE characters) with fileName when that file can
 // be opened, else with the media folder followed by fileName when that one
