@@ -684,11 +684,7 @@ protected:
         batch.modes.clear();
         for (CoreVertexBuffer* buffer : batch.buffers) buffer->backEndQueued = false;
         batch.buffers.clear();
-        for (const RetiredSlice& slice : batch.retired) {
-            for (Arena& arena : arenas) {
-                if (arena.name == slice.name) ReturnSlice(&arena, slice.offset, slice.bytes);
-            }
-        }
+        for (const RetiredSlice& slice : batch.retired) ReturnSlice(ArenaNamed(slice.name), slice.offset, slice.bytes);
         batch.retired.clear();
         // llvmpipe rasterises a frame only once it is flushed; handed over in
         // parts, its threads draw the first parts while this thread prepares
@@ -770,9 +766,7 @@ protected:
     {
         if (buffer->backEndQueued) SendDraws();
         if (buffer->backEndName == 0) return;
-        for (Arena& arena : arenas) {
-            if (arena.name == buffer->backEndName) ReturnSlice(&arena, buffer->backEndOffset, SliceBytes(buffer));
-        }
+        ReturnSlice(ArenaNamed(buffer->backEndName), buffer->backEndOffset, SliceBytes(buffer));
         buffer->backEndName = 0;
     }
 
@@ -939,17 +933,22 @@ private:
     bool MoveToFreshSlice(CoreVertexBuffer* buffer)
     {
         const UINT bytes = SliceBytes(buffer);
-        if (bytes > MOST_MOVED_BYTES) return false;
+        UINT offset = 0;
+        if (bytes > MOST_MOVED_BYTES || !TakeSlice(ArenaNamed(buffer->backEndName), bytes, &offset)) return false;
+        batch.retired.push_back({buffer->backEndName, buffer->backEndOffset, bytes});
+        buffer->backEndOffset = offset;
+        buffer->MarkAllPending();
+        if (states.stream == buffer) dirty |= DIRTY_STREAM;
+        return true;
+    }
+
+    // The arena of a buffer object: every buffer object of vertex slices is one.
+    Arena* ArenaNamed(GLuint name)
+    {
         for (Arena& arena : arenas) {
-            UINT offset = 0;
-            if (arena.name != buffer->backEndName || !TakeSlice(&arena, bytes, &offset)) continue;
-            batch.retired.push_back({arena.name, buffer->backEndOffset, bytes});
-            buffer->backEndOffset = offset;
-            buffer->MarkAllPending();
-            if (states.stream == buffer) dirty |= DIRTY_STREAM;
-            return true;
+            if (arena.name == name) return &arena;
         }
-        return false;
+        return nullptr;
     }
 
     // The bytes written since the last upload.  llvmpipe reads vertices
