@@ -151,12 +151,6 @@ HRESULT ReadLandmarks(RouteModel& route, const RouteSource& source, RouteLoadRep
                                          });
 }
 
-HRESULT ReadObjectsAndLandmarks(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
-{
-    const HRESULT hr = ReadObjects(route, source, report);
-    return FAILED(hr) ? hr : ReadLandmarks(route, source, report);
-}
-
 HRESULT LoadRouteFrom(RouteModel& route, const RouteSource& source, RouteLoadReport& report)
 {
     report = RouteLoadReport{};
@@ -172,7 +166,9 @@ HRESULT LoadRouteFrom(RouteModel& route, const RouteSource& source, RouteLoadRep
     BuildTerrainRelief(route);
     hr = ReadRouteEdits(route, source, report);
     if (FAILED(hr)) return hr;
-    return ReadObjectsAndLandmarks(route, source, report);
+    hr = ReadObjects(route, source, report);
+    if (FAILED(hr)) return hr;
+    return ReadLandmarks(route, source, report);
 }
 
 }  // namespace
