@@ -186,6 +186,30 @@ void DrawCab(SimApplication& app)
     }
 }
 
+// In the cab view the cab's large opaque parts are drawn first, into the
+// depth buffer alone, so that the rasteriser skips the world behind them.
+// The blend keeps the colour, and the alpha test passes only fully opaque
+// fragments: only where the cab, drawn in full after the world with the
+// same depths, replaces the colour outright.  The picture is unchanged.
+void DrawCabOccluders(SimApplication& app)
+{
+    if (app.camera.view.mode != VIEW_CAB) return;
+    const int32_t t = app.camera.selectedTrain;
+    const VehicleState& vehicle = app.vehicles[t][app.camera.selectedVehicle[t]];
+    if (vehicle.type != VEHICLE_LOCO001 && vehicle.type != VEHICLE_LOCO101) return;
+    IDirect3DDevice8* device = app.device;
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_ZERO);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
+    device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+    device->SetRenderState(D3DRS_ALPHAREF, 0xFF);
+    if (vehicle.type == VEHICLE_LOCO001)
+        RenderCab001Occluders(device, app.frame.worldMatrix, app.camera.view, vehicle, app.config.drawDistance);
+    else
+        RenderCab101Occluders(device, app.frame.worldMatrix, app.camera.view, app.scene.cabgenTextures[3], vehicle,
+                              app.config.drawDistance);
+    SetFrameRenderStates(app);
+}
+
 void DrawOverlaysAndPresent(SimApplication& app)
 {
     IDirect3DDevice8* device = app.device;
@@ -207,6 +231,7 @@ HRESULT SimApplication::RenderFrame()
     }
     static ParticleDrawList particles;
     SetFrameRenderStates(*this);
+    DrawCabOccluders(*this);
     DrawTerrainStrips(*this);
     DrawEarthAndTrackside(*this);
     DrawTrack(*this);

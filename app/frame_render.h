@@ -20,6 +20,7 @@ int32_t TerrainZoneOf(int32_t w, const int32_t bounds[2]);
 
 // The passes, one call each, in the order RenderFrame makes them.
 void SetFrameRenderStates(SimApplication& app);
+void DrawCabOccluders(SimApplication& app);  // cab view only; ends with SetFrameRenderStates
 void DrawTerrainStrips(SimApplication& app);
 void DrawEarthAndTrackside(SimApplication& app);
 void DrawTrack(SimApplication& app);

@@ -14,6 +14,7 @@
 #include "app/views_cameras.h"
 #include "tests/common/demo_data.h"
 #include "tests/scene/scene_rig.h"
+#include "vehicles/steam/cab001_view.h"
 
 namespace {
 // The application with its scene built on a recording device, in a folder
@@ -107,6 +108,52 @@ TEST(RenderFrame, PassesInOrderEachOnce)
     const auto calls = RecordedCalls(rig.app->device);
     EXPECT_EQ(calls.front().name, "Clear");
     EXPECT_EQ(calls.back().name, "Present");
+}
+
+// In the cab view the cab's opaque parts go first with a blend that keeps
+// the colour and an alpha test that passes only opaque fragments; the world
+// then gets the frame's own states back, and each of those parts is drawn
+// again, in full, after the sky.
+TEST(RenderFrame, CabOccludersGoFirstWithStatesThatKeepTheColour)
+{
+    RenderRig rig;
+    ASSERT_TRUE(rig.scene.Ready());
+    ASSERT_EQ(BuildCab001View(rig.app->device, nullptr), S_OK);
+    struct Release {
+        ~Release() { ReleaseCab001View(); }
+    } release;
+    rig.Frame(KEY_F1);
+    ASSERT_EQ(rig.app->camera.view.mode, VIEW_CAB);
+    rig.Frame();
+    const std::vector<RecordedCall>& calls = RecordedCalls(rig.app->device);
+    std::map<uint64_t, uint64_t> state;
+    const std::map<uint64_t, uint64_t> keepColour = {{D3DRS_ALPHABLENDENABLE, TRUE}, {D3DRS_SRCBLEND, D3DBLEND_ZERO},
+                                                     {D3DRS_DESTBLEND, D3DBLEND_ONE}, {D3DRS_ALPHATESTENABLE, TRUE},
+                                                     {D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL}, {D3DRS_ALPHAREF, 0xFF}};
+    std::vector<std::pair<const IDirect3DVertexBuffer8*, std::vector<float>>> occluders, afterSky;
+    bool world = false, pastSky = false;
+    for (const RecordedCall& call : calls) {
+        if (call.name == "SetRenderState") state[call.args[0]] = call.args[1];
+        if (call.name != "DrawPrimitive") continue;
+        const SceneResources& s = rig.app->scene;
+        const bool terrain = std::find(std::begin(s.terrainStripBuffers), std::end(s.terrainStripBuffers),
+                                       call.stream) != std::end(s.terrainStripBuffers);
+        world = world || terrain;
+        pastSky = pastSky || call.stream == s.horizonFanBuffer;
+        const std::vector<float> world16(&call.world.m[0][0], &call.world.m[0][0] + 16);
+        if (!world) {
+            for (const auto& [name, value] : keepColour) EXPECT_EQ(state[name], value) << "render state " << name;
+            occluders.emplace_back(call.stream, world16);
+        } else {
+            EXPECT_EQ(state[D3DRS_SRCBLEND], D3DBLEND_SRCALPHA);
+            EXPECT_EQ(state[D3DRS_DESTBLEND], D3DBLEND_INVSRCALPHA);
+            EXPECT_EQ(state[D3DRS_ALPHAFUNC], D3DCMP_GREATER);
+            if (pastSky) afterSky.emplace_back(call.stream, world16);
+        }
+    }
+    ASSERT_FALSE(occluders.empty());
+    for (const auto& draw : occluders)
+        EXPECT_NE(std::find(afterSky.begin(), afterSky.end(), draw), afterSky.end()) << "not drawn again in full";
 }
 
 TEST(RenderFrame, FrozenFrameMakesNoDeviceCall)

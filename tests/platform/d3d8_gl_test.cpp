@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -206,6 +207,63 @@ TEST_F(GLDeviceTest, AlphaTestAtReference64RejectsTexelAlpha64AndKeeps65)
     EXPECT_EQ(At(frame, 8, 56), BLACK) << "alpha 64";
     EXPECT_EQ(At(frame, 56, 8), WHITE) << "alpha 65, top row";
     EXPECT_EQ(At(frame, 56, 56), 0xFF00FF00u) << "alpha 65, bottom row";
+}
+
+// A first pass with blend (zero, one) and the alpha test "at least 255"
+// writes the depth of fully opaque texels alone and no colour: what lies
+// behind them afterwards is not drawn, what lies behind the others is.
+// Drawing the same quad again in full then gives the picture of the plain
+// order, texel alpha 255, 254, 128 and 0 alike.
+TEST_F(GLDeviceTest, OpaqueDepthFirstPassKeepsThePictureOfThePlainOrder)
+{
+    UseClipSpace();
+    const uint32_t alphas[4] = {255, 254, 128, 0};
+    MakeTexture(4, 1, 1, [&](UINT x, UINT) { return alphas[x] << 24 | 0xC02010u; });
+    for (D3DTEXTURESTAGESTATETYPE filter : {D3DTSS_MINFILTER, D3DTSS_MAGFILTER})
+        device->SetTextureStageState(0, filter, D3DTEXF_POINT);
+    Vertex quads[8];
+    QuadCorners(-1, -1, 1, 1, 0.3f, true, quads);      // near, textured
+    QuadCorners(-1, -1, 1, 1, 0.7f, true, quads + 4);  // far, untextured white
+    Fill(quads, 8);
+    device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    const auto frameStates = [&] {
+        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+        device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+        device->SetRenderState(D3DRS_ALPHAREF, 0x40);
+    };
+    const auto near = [&] {
+        device->SetTexture(0, texture);
+        device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    };
+    const auto far = [&] {
+        device->SetTexture(0, nullptr);
+        device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 4, 2);
+    };
+    const auto depthFirst = [&] {
+        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_ZERO);
+        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
+        device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+        device->SetRenderState(D3DRS_ALPHAREF, 0xFF);
+        near();
+        frameStates();
+    };
+    const auto frame = [&](std::initializer_list<std::function<void()>> passes) {
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BLACK, 1.0f, 0);
+        device->BeginScene();
+        frameStates();
+        for (const auto& pass : passes) pass();
+        device->EndScene();
+        return Frame();
+    };
+
+    const std::vector<uint32_t> hidden = frame({depthFirst, far});
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(At(hidden, column * 16 + 8, 32), column == 0 ? BLACK : WHITE) << "texel alpha " << alphas[column];
+    const std::vector<uint32_t> plain = frame({far, near});
+    EXPECT_EQ(frame({depthFirst, far, near}), plain);
+    EXPECT_NE(At(plain, 24, 32), At(plain, 8, 32)) << "alpha 254 is blended, not replaced";
 }
 
 // Making and filling another texture between two draws leaves the draws

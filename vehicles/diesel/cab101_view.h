@@ -14,3 +14,8 @@ void ReleaseCab101View();
 void RenderCab101View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen3,
                       IDirect3DTexture8* cabgen4, IDirect3DTexture8* cabgen5, TrainState train, VehicleState vehicle,
                       float frameTime, int32_t drawDistance);
+// The cab's large opaque parts alone, drawn before the world with states
+// that keep the colour (see DrawCabOccluders); nothing when RenderCab101View
+// would draw nothing.
+void RenderCab101Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
+                           IDirect3DTexture8* cabgen4, VehicleState vehicle, int32_t drawDistance);

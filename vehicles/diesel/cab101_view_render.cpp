@@ -210,21 +210,43 @@ void DrawHandles(const CabDrawer& d, IDirect3DTexture8* cabgen5, const TrainStat
     d.Cull(D3DCULL_CCW);
 }
 
+// Placement and window test; a reversed locomotive's cab is turned round.
+// False when the cab lies outside the draw window.
+bool PlaceCab(D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle, int32_t drawDistance, D3DXMATRIX* cab)
+{
+    const VehiclePlacement p = GetLoco101Placement(vehicle.instance, CAB_POINT);
+    D3DXMATRIX world;
+    static_assert(sizeof world == sizeof worldMatrix);
+    world = *reinterpret_cast<const D3DXMATRIX*>(&worldMatrix);
+    float yaw = 0;
+    return PlaceGroup(p, camera, drawDistance, vehicle.orientation != 1, LIFT, world, cab, &yaw);
+}
+
 }  // namespace
+
+void RenderCab101Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
+                           IDirect3DTexture8* cabgen4, VehicleState vehicle, int32_t drawDistance)
+{
+    CabDrawer d{device, {}};
+    if (!PlaceCab(worldMatrix, camera, vehicle, drawDistance, &d.cab)) return;
+    // The shell's walls and the control stand, with the cab matrix and back
+    // faces culled as in the full drawing; no slot of theirs is rewritten
+    // during a frame.
+    d.World(d.cab);
+    d.Texture(cab101Statics.cab101Texture);
+    d.Draw(CAB101_SHELL, {0, 1, 2});
+    d.DrawRange(CAB101_SHELL, 5, 36);
+    d.Texture(cabgen4);
+    d.DrawRange(CAB101_CONTROLS, 6, 19);
+    d.Draw(CAB101_CONTROLS, {26, 27, 28});
+}
 
 void RenderCab101View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen3,
                       IDirect3DTexture8* cabgen4, IDirect3DTexture8* cabgen5, TrainState train, VehicleState vehicle,
                       float, int32_t drawDistance)
 {
-    // Placement and window test; a reversed locomotive's cab is turned round.
-    const VehiclePlacement p = GetLoco101Placement(vehicle.instance, CAB_POINT);
-    D3DXMATRIX world;
-    static_assert(sizeof world == sizeof worldMatrix);
-    world = *reinterpret_cast<const D3DXMATRIX*>(&worldMatrix);
     CabDrawer d{device, {}};
-    float yaw = 0;
-    if (!PlaceGroup(p, camera, drawDistance, vehicle.orientation != 1, LIFT, world, &d.cab, &yaw))
-        return;
+    if (!PlaceCab(worldMatrix, camera, vehicle, drawDistance, &d.cab)) return;
 
     DrawShell(d, train.automatic != 0);
     DrawInstruments(d, cabgen3, train);                      // 1

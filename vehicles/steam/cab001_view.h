@@ -14,3 +14,8 @@ void ReleaseCab001View();
 void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen1,
                       IDirect3DTexture8* cabgen2, TrainState train, VehicleState vehicle, float frameTime,
                       int32_t drawDistance);
+// The cab's large opaque parts alone, drawn before the world with states
+// that keep the colour (see DrawCabOccluders); nothing when RenderCab001View
+// would draw nothing.
+void RenderCab001Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
+                           int32_t drawDistance);

@@ -284,24 +284,54 @@ void DrawRegulatorAndDoors(const CabDrawer& d, const TrainState& train)
     d.CullBack();
 }
 
+// Placement, window test and cab matrix; a reversed locomotive's cab is
+// turned round.  False when the cab lies outside the draw window.
+bool PlaceCab(D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle, int32_t drawDistance,
+              VehiclePlacement* p, D3DXMATRIX* cab)
+{
+    *p = GetLoco001Placement(vehicle.instance, CAB_POINT);
+    D3DXMATRIX world;
+    static_assert(sizeof world == sizeof worldMatrix);
+    world = *reinterpret_cast<const D3DXMATRIX*>(&worldMatrix);
+    float yaw = 0;
+    return PlaceGroup(*p, camera, drawDistance, vehicle.orientation != 1, LIFT, world, cab, &yaw);
+}
+
+bool SeatLeft(VehicleState vehicle) { return vehicle.cabSide * vehicle.orientation == -1; }
+
 }  // namespace
+
+void RenderCab001Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
+                           int32_t drawDistance)
+{
+    VehiclePlacement p;
+    D3DXMATRIX cab;
+    if (!PlaceCab(worldMatrix, camera, vehicle, drawDistance, &p, &cab)) return;
+    // The floor, the shell and the backhead, with the cab matrix and back
+    // faces culled as in the full drawing; no slot of theirs is rewritten
+    // during a frame.
+    const CabDrawer d{device, cab, nullptr, nullptr};
+    d.CabWorld();
+    d.CabTexture(CAB_FITTINGS);
+    d.Strips(CAB_FITTINGS, {23, 24, 25});
+    d.CabTexture(CAB_SHELL);
+    d.Strips(CAB_SHELL, {0, 1, 2, 6});
+    DrawSideWindowSet(d, SeatLeft(vehicle));
+    d.Strips(CAB_SHELL, {23, 24, 25, 26, 27});
+    d.CabTexture(CAB_BACKHEAD);
+    d.Strips(CAB_BACKHEAD, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19});
+}
 
 void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen1,
                       IDirect3DTexture8* cabgen2, TrainState train, VehicleState vehicle, float frameTime,
                       int32_t drawDistance)
 {
-    // Placement, window test and cab matrix; a reversed locomotive's cab is
-    // turned round.
-    const VehiclePlacement p = GetLoco001Placement(vehicle.instance, CAB_POINT);
-    D3DXMATRIX world;
-    static_assert(sizeof world == sizeof worldMatrix);
-    world = *reinterpret_cast<const D3DXMATRIX*>(&worldMatrix);
+    VehiclePlacement p;
     D3DXMATRIX cab;
-    float yaw = 0;
-    if (!PlaceGroup(p, camera, drawDistance, vehicle.orientation != 1, LIFT, world, &cab, &yaw)) return;
+    if (!PlaceCab(worldMatrix, camera, vehicle, drawDistance, &p, &cab)) return;
 
     const CabDrawer d{device, cab, cabgen1, cabgen2};
-    const bool seatLeft = vehicle.cabSide * vehicle.orientation == -1;
+    const bool seatLeft = SeatLeft(vehicle);
     d.CabWorld();
     DrawFloor(d);                                                    // 1
     DrawShell(d, seatLeft);                                          // 2
