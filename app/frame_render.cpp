@@ -186,11 +186,15 @@ void DrawCab(SimApplication& app)
     }
 }
 
-// In the cab view the cab's large opaque parts are drawn first, into the
-// depth buffer alone, so that the rasteriser skips the world behind them.
-// The blend keeps the colour, and the alpha test passes only fully opaque
-// fragments: only where the cab, drawn in full after the world with the
-// same depths, replaces the colour outright.  The picture is unchanged.
+// In the cab view the cab's first parts (floor, front wall) are drawn
+// first, into the depth buffer alone, so that the rasteriser skips the world
+// behind them.  The blend keeps the colour, and the alpha test passes only
+// fully opaque fragments: only where the cab, drawn in full after the world
+// with the same depths, replaces the colour outright.  The picture stays the
+// same as long as nothing see-through, drawn before such a part, lies in
+// front of it (the world would show through it where the part hid it):
+// the world is outside the cab, and these parts come before the cab's
+// first see-through one.
 void DrawCabOccluders(SimApplication& app)
 {
     if (app.camera.view.mode != VIEW_CAB) return;
@@ -205,8 +209,7 @@ void DrawCabOccluders(SimApplication& app)
     if (vehicle.type == VEHICLE_LOCO001)
         RenderCab001Occluders(device, app.frame.worldMatrix, app.camera.view, vehicle, app.config.drawDistance);
     else
-        RenderCab101Occluders(device, app.frame.worldMatrix, app.camera.view, app.scene.cabgenTextures[3], vehicle,
-                              app.config.drawDistance);
+        RenderCab101Occluders(device, app.frame.worldMatrix, app.camera.view, vehicle, app.config.drawDistance);
     SetFrameRenderStates(app);
 }
 

@@ -15,6 +15,7 @@
 #include "tests/common/demo_data.h"
 #include "tests/scene/scene_rig.h"
 #include "vehicles/steam/cab001_view.h"
+#include "vehicles/steam/cab001_view_state.h"
 
 namespace {
 // The application with its scene built on a recording device, in a folder
@@ -110,10 +111,10 @@ TEST(RenderFrame, PassesInOrderEachOnce)
     EXPECT_EQ(calls.back().name, "Present");
 }
 
-// In the cab view the cab's opaque parts go first with a blend that keeps
+// In the cab view the cab's first parts go first with a blend that keeps
 // the colour and an alpha test that passes only opaque fragments; the world
-// then gets the frame's own states back, and each of those parts is drawn
-// again, in full, after the sky.
+// then gets the frame's own states back, and the cab is drawn in full after
+// the sky.
 TEST(RenderFrame, CabOccludersGoFirstWithStatesThatKeepTheColour)
 {
     RenderRig rig;
@@ -151,9 +152,19 @@ TEST(RenderFrame, CabOccludersGoFirstWithStatesThatKeepTheColour)
             if (pastSky) afterSky.emplace_back(call.stream, world16);
         }
     }
+    // They are the first draws of the cab's own drawing, before any of its
+    // see-through parts: one of those in front of an occluder would show the
+    // world the occluder hid.
     ASSERT_FALSE(occluders.empty());
-    for (const auto& draw : occluders)
-        EXPECT_NE(std::find(afterSky.begin(), afterSky.end(), draw), afterSky.end()) << "not drawn again in full";
+    const auto cab = std::search(afterSky.begin(), afterSky.end(), occluders.begin(), occluders.end());
+    ASSERT_NE(cab, afterSky.end()) << "not drawn again, in the same order, after the sky";
+    if (cab != afterSky.begin()) {
+        const auto& buffers = cab001Statics.buffers;
+        const IDirect3DVertexBuffer8* before = (cab - 1)->first;
+        EXPECT_EQ(std::find(&buffers[0][0], &buffers[0][0] + std::size(buffers) * std::size(buffers[0]), before),
+                  &buffers[0][0] + std::size(buffers) * std::size(buffers[0]))
+            << "not the cab's first draws";
+    }
 }
 
 TEST(RenderFrame, FrozenFrameMakesNoDeviceCall)

@@ -14,8 +14,9 @@ void ReleaseCab101View();
 void RenderCab101View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen3,
                       IDirect3DTexture8* cabgen4, IDirect3DTexture8* cabgen5, TrainState train, VehicleState vehicle,
                       float frameTime, int32_t drawDistance);
-// The cab's large opaque parts alone, drawn before the world with states
-// that keep the colour (see DrawCabOccluders); nothing when RenderCab101View
-// would draw nothing.
-void RenderCab101Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
-                           IDirect3DTexture8* cabgen4, VehicleState vehicle, int32_t drawDistance);
+// The first parts RenderCab101View draws, before any it draws with alpha
+// reference 0 (the see-through ones), for drawing before the world with
+// states that keep the colour (see DrawCabOccluders); nothing when
+// RenderCab101View would draw nothing.
+void RenderCab101Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
+                           int32_t drawDistance);

@@ -224,21 +224,19 @@ bool PlaceCab(D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle, int
 
 }  // namespace
 
-void RenderCab101Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera,
-                           IDirect3DTexture8* cabgen4, VehicleState vehicle, int32_t drawDistance)
+void RenderCab101Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
+                           int32_t drawDistance)
 {
     CabDrawer d{device, {}};
     if (!PlaceCab(worldMatrix, camera, vehicle, drawDistance, &d.cab)) return;
-    // The shell's walls and the control stand, with the cab matrix and back
-    // faces culled as in the full drawing; no slot of theirs is rewritten
-    // during a frame.
+    // The wipers and the shell's first three parts: the full drawing's
+    // first draws, before the see-through glass.
     d.World(d.cab);
     d.Texture(cab101Statics.cab101Texture);
+    d.Cull(D3DCULL_NONE);
+    d.DrawRange(CAB101_SHELL, 39, 44);
+    d.Cull(D3DCULL_CCW);
     d.Draw(CAB101_SHELL, {0, 1, 2});
-    d.DrawRange(CAB101_SHELL, 5, 36);
-    d.Texture(cabgen4);
-    d.DrawRange(CAB101_CONTROLS, 6, 19);
-    d.Draw(CAB101_CONTROLS, {26, 27, 28});
 }
 
 void RenderCab101View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen3,

@@ -14,8 +14,9 @@ void ReleaseCab001View();
 void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen1,
                       IDirect3DTexture8* cabgen2, TrainState train, VehicleState vehicle, float frameTime,
                       int32_t drawDistance);
-// The cab's large opaque parts alone, drawn before the world with states
-// that keep the colour (see DrawCabOccluders); nothing when RenderCab001View
-// would draw nothing.
+// The first parts RenderCab001View draws, before any it draws with alpha
+// reference 0 (the see-through ones), for drawing before the world with
+// states that keep the colour (see DrawCabOccluders); nothing when
+// RenderCab001View would draw nothing.
 void RenderCab001Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
                            int32_t drawDistance);

@@ -297,8 +297,6 @@ bool PlaceCab(D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle, int
     return PlaceGroup(*p, camera, drawDistance, vehicle.orientation != 1, LIFT, world, cab, &yaw);
 }
 
-bool SeatLeft(VehicleState vehicle) { return vehicle.cabSide * vehicle.orientation == -1; }
-
 }  // namespace
 
 void RenderCab001Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, VehicleState vehicle,
@@ -307,19 +305,12 @@ void RenderCab001Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, View
     VehiclePlacement p;
     D3DXMATRIX cab;
     if (!PlaceCab(worldMatrix, camera, vehicle, drawDistance, &p, &cab)) return;
-    // The floor, the shell and the backhead, with the cab matrix and back
-    // faces culled as in the full drawing; no slot of theirs is rewritten
-    // during a frame.
+    // The floor, the rain strips and the front wall: the full drawing's
+    // first parts, before the see-through front panes.
     const CabDrawer d{device, cab, nullptr, nullptr};
-    d.CabWorld();
-    d.CabTexture(CAB_FITTINGS);
-    d.Strips(CAB_FITTINGS, {23, 24, 25});
+    DrawFloor(d);
     d.CabTexture(CAB_SHELL);
-    d.Strips(CAB_SHELL, {0, 1, 2, 6});
-    DrawSideWindowSet(d, SeatLeft(vehicle));
-    d.Strips(CAB_SHELL, {23, 24, 25, 26, 27});
-    d.CabTexture(CAB_BACKHEAD);
-    d.Strips(CAB_BACKHEAD, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19});
+    d.Strips(CAB_SHELL, {0, 1, 2});
 }
 
 void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen1,
@@ -331,7 +322,7 @@ void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState
     if (!PlaceCab(worldMatrix, camera, vehicle, drawDistance, &p, &cab)) return;
 
     const CabDrawer d{device, cab, cabgen1, cabgen2};
-    const bool seatLeft = SeatLeft(vehicle);
+    const bool seatLeft = vehicle.cabSide * vehicle.orientation == -1;
     d.CabWorld();
     DrawFloor(d);                                                    // 1
     DrawShell(d, seatLeft);                                          // 2
