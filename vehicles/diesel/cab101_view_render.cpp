@@ -66,7 +66,8 @@ constexpr HousingPose HOUSINGS[6] = {
 };
 constexpr V3 FRONT_HANDLE{-0.095f, 0.25f, 0.6413f}, REAR_HANDLE{0.095f, 0.25f, 0.4582f};
 
-void DrawShell(const CabDrawer& d, bool automatic)
+// The parts drawn before the first see-through one (the glass).
+void DrawShellBeforeGlass(const CabDrawer& d)
 {
     d.World(d.cab);
     d.Texture(cab101Statics.cab101Texture);
@@ -74,6 +75,11 @@ void DrawShell(const CabDrawer& d, bool automatic)
     d.DrawRange(CAB101_SHELL, 39, 44);  // wipers, outside the glass, before it
     d.Cull(D3DCULL_CCW);
     d.Draw(CAB101_SHELL, {0, 1, 2});
+}
+
+void DrawShell(const CabDrawer& d, bool automatic)
+{
+    DrawShellBeforeGlass(d);
     d.AlphaRef(0);  // the front and rear walls' glass is blended
     d.Draw(CAB101_SHELL, {3, 4});
     d.AlphaRef(ALPHA_REF_DEFAULT);
@@ -229,14 +235,7 @@ void RenderCab101Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, View
 {
     CabDrawer d{device, {}};
     if (!PlaceCab(worldMatrix, camera, vehicle, drawDistance, &d.cab)) return;
-    // The wipers and the shell's first three parts: the full drawing's
-    // first draws, before the see-through glass.
-    d.World(d.cab);
-    d.Texture(cab101Statics.cab101Texture);
-    d.Cull(D3DCULL_NONE);
-    d.DrawRange(CAB101_SHELL, 39, 44);
-    d.Cull(D3DCULL_CCW);
-    d.Draw(CAB101_SHELL, {0, 1, 2});
+    DrawShellBeforeGlass(d);
 }
 
 void RenderCab101View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen3,

@@ -75,10 +75,17 @@ void DrawSideWindowSet(const CabDrawer& d, bool seatLeft)
         d.Strips(CAB_SHELL, {8, 9, 17, 18, 19, 20, 21, 22, 34, 35, 37});
 }
 
-void DrawShell(const CabDrawer& d, bool seatLeft)
+// The rain strips and the front wall: with the floor, the parts drawn
+// before the first see-through one (the front panes).
+void DrawFrontWall(const CabDrawer& d)
 {
     d.CabTexture(CAB_SHELL);
     d.Strips(CAB_SHELL, {0, 1, 2});
+}
+
+void DrawShell(const CabDrawer& d, bool seatLeft)
+{
+    DrawFrontWall(d);
     d.AlphaRef(0);
     d.Strips(CAB_SHELL, {3, 4, 5});
     d.AlphaRef(ALPHA_REF_DEFAULT);
@@ -305,12 +312,9 @@ void RenderCab001Occluders(IDirect3DDevice8* device, D3DMATRIX worldMatrix, View
     VehiclePlacement p;
     D3DXMATRIX cab;
     if (!PlaceCab(worldMatrix, camera, vehicle, drawDistance, &p, &cab)) return;
-    // The floor, the rain strips and the front wall: the full drawing's
-    // first parts, before the see-through front panes.
     const CabDrawer d{device, cab, nullptr, nullptr};
     DrawFloor(d);
-    d.CabTexture(CAB_SHELL);
-    d.Strips(CAB_SHELL, {0, 1, 2});
+    DrawFrontWall(d);
 }
 
 void RenderCab001View(IDirect3DDevice8* device, D3DMATRIX worldMatrix, ViewState camera, IDirect3DTexture8* cabgen1,
