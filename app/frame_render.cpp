@@ -171,18 +171,30 @@ void DrawSkyAndHorizon(SimApplication& app)
     device->SetRenderState(D3DRS_FOGENABLE, TRUE);
 }
 
-void DrawCab(SimApplication& app)
+namespace {
+// The vehicle whose cab is drawn: the selected one in the cab view, when it
+// has a cab; else none.
+const VehicleState* ViewedCab(const SimApplication& app)
 {
-    if (app.camera.view.mode != VIEW_CAB) return;
+    if (app.camera.view.mode != VIEW_CAB) return nullptr;
     const int32_t t = app.camera.selectedTrain;
     const VehicleState& vehicle = app.vehicles[t][app.camera.selectedVehicle[t]];
+    return vehicle.type == VEHICLE_LOCO001 || vehicle.type == VEHICLE_LOCO101 ? &vehicle : nullptr;
+}
+}  // namespace
+
+void DrawCab(SimApplication& app)
+{
+    const VehicleState* vehicle = ViewedCab(app);
+    if (!vehicle) return;
+    const TrainState& train = app.trains[app.camera.selectedTrain];
     IDirect3DTexture8* const* cabgen = app.scene.cabgenTextures;
-    if (vehicle.type == VEHICLE_LOCO001) {
-        RenderCab001View(app.device, app.frame.worldMatrix, app.camera.view, cabgen[0], cabgen[1], app.trains[t],
-                         vehicle, app.frame.frameTime, app.config.drawDistance);
-    } else if (vehicle.type == VEHICLE_LOCO101) {
-        RenderCab101View(app.device, app.frame.worldMatrix, app.camera.view, cabgen[2], cabgen[3], cabgen[4],
-                         app.trains[t], vehicle, app.frame.frameTime, app.config.drawDistance);
+    if (vehicle->type == VEHICLE_LOCO001) {
+        RenderCab001View(app.device, app.frame.worldMatrix, app.camera.view, cabgen[0], cabgen[1], train, *vehicle,
+                         app.frame.frameTime, app.config.drawDistance);
+    } else {
+        RenderCab101View(app.device, app.frame.worldMatrix, app.camera.view, cabgen[2], cabgen[3], cabgen[4], train,
+                         *vehicle, app.frame.frameTime, app.config.drawDistance);
     }
 }
 
@@ -197,19 +209,17 @@ void DrawCab(SimApplication& app)
 // first see-through one.
 void DrawCabOccluders(SimApplication& app)
 {
-    if (app.camera.view.mode != VIEW_CAB) return;
-    const int32_t t = app.camera.selectedTrain;
-    const VehicleState& vehicle = app.vehicles[t][app.camera.selectedVehicle[t]];
-    if (vehicle.type != VEHICLE_LOCO001 && vehicle.type != VEHICLE_LOCO101) return;
+    const VehicleState* vehicle = ViewedCab(app);
+    if (!vehicle) return;
     IDirect3DDevice8* device = app.device;
     device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_ZERO);
     device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
     device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
     device->SetRenderState(D3DRS_ALPHAREF, 0xFF);
-    if (vehicle.type == VEHICLE_LOCO001)
-        RenderCab001Occluders(device, app.frame.worldMatrix, app.camera.view, vehicle, app.config.drawDistance);
+    if (vehicle->type == VEHICLE_LOCO001)
+        RenderCab001Occluders(device, app.frame.worldMatrix, app.camera.view, *vehicle, app.config.drawDistance);
     else
-        RenderCab101Occluders(device, app.frame.worldMatrix, app.camera.view, vehicle, app.config.drawDistance);
+        RenderCab101Occluders(device, app.frame.worldMatrix, app.camera.view, *vehicle, app.config.drawDistance);
     SetFrameRenderStates(app);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -160,9 +161,9 @@ TEST(RenderFrame, CabOccludersGoFirstWithStatesThatKeepTheColour)
     ASSERT_NE(cab, afterSky.end()) << "not drawn again, in the same order, after the sky";
     if (cab != afterSky.begin()) {
         const auto& buffers = cab001Statics.buffers;
-        const IDirect3DVertexBuffer8* before = (cab - 1)->first;
-        EXPECT_EQ(std::find(&buffers[0][0], &buffers[0][0] + std::size(buffers) * std::size(buffers[0]), before),
-                  &buffers[0][0] + std::size(buffers) * std::size(buffers[0]))
+        const std::span<IDirect3DVertexBuffer8* const> cabBuffers(&buffers[0][0],
+                                                                  sizeof buffers / sizeof buffers[0][0]);
+        EXPECT_EQ(std::count(cabBuffers.begin(), cabBuffers.end(), (cab - 1)->first), 0)
             << "not the cab's first draws";
     }
 }
